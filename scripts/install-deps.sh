@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the named purposes need and that are not installed yet.
+# Usage: install-deps.sh build|test|bench ...
+set -euo pipefail
+
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+          fonts-liberation)
+for purpose in "$@"; do
+    case "$purpose" in
+        build) ;;
+        test) packages+=(xvfb xauth) ;;
+        bench) packages+=(libbenchmark-dev) ;;
+        *) echo "install-deps.sh: unknown purpose '$purpose'" >&2; exit 2 ;;
+    esac
+done
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"

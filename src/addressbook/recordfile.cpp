@@ -1,0 +1,75 @@
+#include "recordfile.h"
+
+#include <QFileInfo>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <unistd.h>
+
+RecordFile::RecordFile(const QString &fileName, qint64 recordLength)
+    : m_file(fileName)
+    , m_recordLength(recordLength)
+{
+}
+
+std::optional<FileError> RecordFile::open(Access access)
+{
+    const bool readOnly = access == Access::Read && m_file.exists();
+    const auto mode = readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+    if (QFileInfo(m_file.fileName()).isDir()) {
+        return FileError(FileError::Operation::Open, m_file.fileName(),
+                         QString::fromLocal8Bit(std::strerror(EISDIR)));
+    }
+    if (!m_file.open(mode | QIODevice::Unbuffered))
+        return error(FileError::Operation::Open);
+    return std::nullopt;
+}
+
+double RecordFile::count() const
+{
+    return static_cast<double>(m_file.size()) / static_cast<double>(m_recordLength);
+}
+
+qint64 RecordFile::nextRecordNumber() const
+{
+    return std::llrint(count() + 1.0);
+}
+
+std::optional<FileError> RecordFile::read(qint64 n, QByteArray &record)
+{
+    record.clear();
+    if (!m_file.seek((n - 1) * m_recordLength))
+        return error(FileError::Operation::Read);
+    record = m_file.read(m_recordLength);
+    if (m_file.error() != QFileDevice::NoError)
+        return error(FileError::Operation::Read);
+    return std::nullopt;
+}
+
+std::optional<FileError> RecordFile::write(qint64 n, const QByteArray &record)
+{
+    Q_ASSERT(record.size() == m_recordLength);
+    const qint64 sizeBefore = m_file.size();
+    const qint64 position = (n - 1) * m_recordLength;
+    bool written = m_file.seek(position);
+    for (qint64 done = 0; written && done < record.size();) {
+        const qint64 count = m_file.write(record.constData() + done, record.size() - done);
+        written = count > 0;
+        done += count;
+    }
+    QString reason = m_file.errorString();
+    if (written && ::fdatasync(m_file.handle()) != 0) {
+        written = false;
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (written)
+        return std::nullopt;
+    if (position + m_recordLength > sizeBefore)
+        m_file.resize(sizeBefore);
+    return FileError(FileError::Operation::Write, m_file.fileName(), reason);
+}
+
+FileError RecordFile::error(FileError::Operation operation) const
+{
+    return FileError(operation, m_file.fileName(), m_file.errorString());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "fileerror.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <optional>
+
+// A file of fixed-length records numbered from 1, opened by its bare name in the current
+// directory. Every operation reports a refusal of the system as a FileError instead of
+// carrying on; the file is closed when the object goes out of scope.
+class RecordFile {
+public:
+    enum class Access { Read, ReadWrite };
+
+    RecordFile(const QString &fileName, qint64 recordLength);
+
+    // Opens the file, creating it empty when missing. Reading alone does not need write
+    // permission on an existing file.
+    std::optional<FileError> open(Access access = Access::ReadWrite);
+
+    // The file length in records, as a real number: a trailing fragment counts as a fraction.
+    double count() const;
+    bool isEmpty() const { return m_file.size() == 0; }
+    // The place of an append: count + 1 rounded to the nearest whole number, halves to even.
+    qint64 nextRecordNumber() const;
+
+    // Reads record n (n >= 1); near the end of the file the result may be shorter.
+    std::optional<FileError> read(qint64 n, QByteArray &record);
+    // Writes the whole record as record n and waits until it is on disk. A failed append
+    // leaves the file at its previous length, so no fragment of the record stays behind.
+    std::optional<FileError> write(qint64 n, const QByteArray &record);
+
+private:
+    FileError error(FileError::Operation operation) const;
+
+    QFile m_file;
+    qint64 m_recordLength;
+};

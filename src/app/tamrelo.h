@@ -1,0 +1,46 @@
+#pragma once
+
+#include "programstate.h"
+#include "tamreloui.h"
+
+#include <QMainWindow>
+
+class FileError;
+class UserDialogs;
+
+/*
+ * The main window. Everything the program does starts in one of its slots: each slot reads the
+ * controls, calls the widget-free units that own the files (address records, layout settings,
+ * envelope drawing) and writes the outcome back into the controls. Questions and errors go
+ * through UserDialogs, so tests can answer them. The state that lives for the whole process
+ * (the envelope type, its offsets, the selected recipient) is the ProgramState member, which
+ * the dimensions dialog shares.
+ */
+class tamrelo : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit tamrelo(UserDialogs &dialogs, QWidget *parent = nullptr);
+
+    const ProgramState &state() const { return m_state; }
+    const TamreloUi &ui() const { return m_ui; }
+
+private slots:
+    void clearSender();
+    void clearRecipient();
+    void chooseEnvelopeType(int index);
+    void confirmExit();
+    void addRecipientByEnter();
+    void reloadSelectedRecipient();
+
+private:
+    void load();
+    void centreOnScreen();
+    void loadEnvelopeType(int tipus);
+    void connectEnterKeys();
+    void showFileError(const FileError &error);
+
+    UserDialogs &m_dialogs;
+    TamreloUi m_ui;
+    ProgramState m_state;
+};

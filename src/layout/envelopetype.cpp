@@ -1,0 +1,17 @@
+#include "envelopetype.h"
+
+#include <array>
+
+const EnvelopeType &EnvelopeType::byNumber(int tipus)
+{
+    static const std::array<EnvelopeType, 3> types{{
+        {1, QStringLiteral("C6 Normál boríték"),
+         QStringLiteral("Normál boríték (beállításhoz klikk ide)"), QPageLayout::Portrait, 0},
+        {2, QStringLiteral("C5 méretű boríték"),
+         QStringLiteral("A5-ös boríték  (beállításhoz klikk ide)"), QPageLayout::Landscape, 0},
+        {3, QStringLiteral("C5/6 Csekk méretű boríték"),
+         QStringLiteral("C5/6 Csekk méretű boríték  (beállításhoz klikk ide)"),
+         QPageLayout::Landscape, 15},
+    }};
+    return types.at(tipus - 1);
+}

@@ -1,0 +1,42 @@
+#include "layoutsettingsfile.h"
+
+#include "recordfile.h"
+
+namespace LayoutSettingsFile {
+
+namespace {
+
+std::optional<FileError> readRecord(RecordFile &file, meret_rekord &rekord)
+{
+    QByteArray bytes;
+    if (auto error = file.read(1, bytes))
+        return error;
+    rekord = meret_rekord::fromBytes(bytes);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<FileError> load(meret_rekord &rekord)
+{
+    rekord = {};
+    RecordFile file(fileName, meret_rekord::size);
+    if (auto error = file.open(RecordFile::Access::Read))
+        return error;
+    return readRecord(file, rekord);
+}
+
+std::optional<FileError> storeGroup(int tipus, const EnvelopeOffsets &offsets)
+{
+    RecordFile file(fileName, meret_rekord::size);
+    if (auto error = file.open())
+        return error;
+    meret_rekord rekord;
+    if (auto error = readRecord(file, rekord))
+        return error;
+    if (tipus >= 1 && tipus <= 3)
+        rekord.setGroup(tipus, offsets);
+    return file.write(1, rekord.toBytes());
+}
+
+} // namespace LayoutSettingsFile

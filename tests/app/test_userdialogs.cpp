@@ -1,0 +1,127 @@
+#include "applicationsetup.h"
+#include "qtuserdialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <functional>
+
+using Answer = UserDialogs::Answer;
+using Buttons = UserDialogs::Buttons;
+
+// The real message boxes, driven while they are open.
+class TestUserDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void lineBreaks_data();
+    void lineBreaks();
+    void buttonsAreHungarianAndFirstIsDefault_data();
+    void buttonsAreHungarianAndFirstIsDefault();
+    void closingYesNoCancelAnswersCancel();
+
+private:
+    // Runs inspect on the message box once it is open, then presses the named button.
+    Answer showAndAnswer(Buttons buttons, std::function<void(QMessageBox *)> inspect,
+                         std::function<void(QMessageBox *)> close);
+
+    QTranslator m_translator;
+};
+
+void TestUserDialogs::initTestCase()
+{
+    ApplicationSetup::apply(m_translator);
+}
+
+void TestUserDialogs::lineBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line feed then carriage return")
+        << QStringLiteral("Biztos felveszi\n\rKiss Péter tételt ?")
+        << QStringLiteral("Biztos felveszi\nKiss Péter tételt ?");
+    QTest::newRow("two pairs make an empty line")
+        << QStringLiteral("a \n\r\n\rEddigi") << QStringLiteral("a \n\nEddigi");
+    QTest::newRow("carriage return then line feed")
+        << QStringLiteral("x\r\ny") << QStringLiteral("x\ny");
+    QTest::newRow("lone carriage return") << QStringLiteral("x\ry") << QStringLiteral("x\ny");
+    QTest::newRow("no breaks") << QStringLiteral("Nincs címzett...")
+                               << QStringLiteral("Nincs címzett...");
+}
+
+void TestUserDialogs::lineBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(QtUserDialogs::withLineBreaks(text), shown);
+}
+
+UserDialogs::Answer TestUserDialogs::showAndAnswer(Buttons buttons,
+                                                   std::function<void(QMessageBox *)> inspect,
+                                                   std::function<void(QMessageBox *)> close)
+{
+    QTimer::singleShot(0, this, [=] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        inspect(box);
+        close(box);
+    });
+    QtUserDialogs dialogs;
+    return dialogs.message(QStringLiteral("első\n\rmásodik"), QStringLiteral("! H I B A ! "),
+                           buttons, UserDialogs::Icon::Question);
+}
+
+void TestUserDialogs::buttonsAreHungarianAndFirstIsDefault_data()
+{
+    QTest::addColumn<Buttons>("buttons");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("OK") << Buttons::Ok << QStringList{QStringLiteral("OK")};
+    QTest::newRow("Yes No") << Buttons::YesNo
+                            << QStringList{QStringLiteral("&Igen"), QStringLiteral("&Nem")};
+    QTest::newRow("Yes No Cancel")
+        << Buttons::YesNoCancel
+        << QStringList{QStringLiteral("&Igen"), QStringLiteral("&Nem"), QStringLiteral("Mégse")};
+}
+
+void TestUserDialogs::buttonsAreHungarianAndFirstIsDefault()
+{
+    QFETCH(Buttons, buttons);
+    QFETCH(QStringList, labels);
+    QStringList shownLabels;
+    QString defaultLabel;
+    QString text;
+    QString title;
+    const Answer answer = showAndAnswer(
+        buttons,
+        [&](QMessageBox *box) {
+            for (QAbstractButton *button : box->buttons())
+                shownLabels.append(button->text());
+            defaultLabel = box->defaultButton()->text();
+            text = box->text();
+            title = box->windowTitle();
+        },
+        [](QMessageBox *box) { box->defaultButton()->click(); });
+    shownLabels.sort();
+    labels.sort();
+    QCOMPARE(shownLabels, labels);
+    QCOMPARE(defaultLabel, buttons == Buttons::Ok ? QStringLiteral("OK") : QStringLiteral("&Igen"));
+    QCOMPARE(text, QStringLiteral("első\nmásodik"));
+    QCOMPARE(title, QStringLiteral("! H I B A ! "));
+    QCOMPARE(answer, buttons == Buttons::Ok ? Answer::Ok : Answer::Yes);
+}
+
+void TestUserDialogs::closingYesNoCancelAnswersCancel()
+{
+    const Answer answer = showAndAnswer(
+        Buttons::YesNoCancel, [](QMessageBox *) {}, [](QMessageBox *box) { box->close(); });
+    QCOMPARE(answer, Answer::Cancel);
+}
+
+QTEST_MAIN(TestUserDialogs)
+#include "test_userdialogs.moc"

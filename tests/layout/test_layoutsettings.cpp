@@ -1,0 +1,141 @@
+#include "envelopetype.h"
+#include "layoutsettingsfile.h"
+#include "workdir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QByteArray littleEndian(std::initializer_list<qint16> values)
+{
+    QByteArray bytes;
+    for (qint16 value : values) {
+        bytes.append(static_cast<char>(value & 0xff));
+        bytes.append(static_cast<char>((value >> 8) & 0xff));
+    }
+    return bytes;
+}
+
+const QByteArray twelveDistances =
+    littleEndian({1, 2, 3, 4, 10, 20, 30, 40, -5, 300, 32767, -32768});
+
+} // namespace
+
+// The settings record and its file "tamrelo.dat".
+class TestLayoutSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recordReadsEachGroupInOrder_data();
+    void recordReadsEachGroupInOrder();
+    void shortRecordReadsZeroForMissingBytes();
+    void loadCreatesMissingFileEmpty();
+    void storeGroupWritesOnlyItsBytes_data();
+    void storeGroupWritesOnlyItsBytes();
+    void storeKeepsBytesAfterTheRecord();
+    void storeIntoFolderWritesNothing();
+    void envelopeTypesAreFixed();
+};
+
+void TestLayoutSettings::recordReadsEachGroupInOrder_data()
+{
+    QTest::addColumn<int>("tipus");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("type 1 from bytes 0-7") << 1 << QList<int>{1, 2, 3, 4};
+    QTest::newRow("type 2 from bytes 8-15") << 2 << QList<int>{10, 20, 30, 40};
+    QTest::newRow("type 3 from bytes 16-23, signed") << 3 << QList<int>{-5, 300, 32767, -32768};
+}
+
+void TestLayoutSettings::recordReadsEachGroupInOrder()
+{
+    QFETCH(int, tipus);
+    QFETCH(QList<int>, expected);
+    const meret_rekord rekord = meret_rekord::fromBytes(twelveDistances);
+    const EnvelopeOffsets group = rekord.group(tipus);
+    QCOMPARE(
+        (QList<int>{group.felado_bal, group.felado_fent, group.cimzett_fent, group.cimzett_bal}),
+        expected);
+    QCOMPARE(rekord.toBytes(), twelveDistances);
+}
+
+void TestLayoutSettings::shortRecordReadsZeroForMissingBytes()
+{
+    const meret_rekord rekord = meret_rekord::fromBytes(littleEndian({7, 8}) + QByteArray("\x09"));
+    QCOMPARE(rekord.group(1), (EnvelopeOffsets{7, 8, 9, 0}));
+    QCOMPARE(rekord.group(2), EnvelopeOffsets{});
+    QCOMPARE(rekord.group(3), EnvelopeOffsets{});
+}
+
+void TestLayoutSettings::loadCreatesMissingFileEmpty()
+{
+    WorkDir dir;
+    meret_rekord rekord = meret_rekord::fromBytes(twelveDistances);
+    QVERIFY(!LayoutSettingsFile::load(rekord));
+    QVERIFY(QFile::exists(QStringLiteral("tamrelo.dat")));
+    QCOMPARE(QFileInfo(QStringLiteral("tamrelo.dat")).size(), 0);
+    QCOMPARE(rekord.toBytes(), QByteArray(24, '\0'));
+}
+
+void TestLayoutSettings::storeGroupWritesOnlyItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("tipus");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("type 2 into a missing file")
+        << QByteArray() << 2
+        << QByteArray(8, '\0') + littleEndian({12, 8, 45, 90}) + QByteArray(8, '\0');
+    QTest::newRow("type 3 keeps bytes 0-15")
+        << twelveDistances << 3 << twelveDistances.left(16) + littleEndian({12, 8, 45, 90});
+    QTest::newRow("type 1 into a short file")
+        << littleEndian({1, 2, 3, 4, 10}) << 1
+        << littleEndian({12, 8, 45, 90, 10}) + QByteArray(14, '\0');
+    QTest::newRow("no valid type writes the record back unchanged")
+        << twelveDistances << 0 << twelveDistances;
+}
+
+void TestLayoutSettings::storeGroupWritesOnlyItsBytes()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, tipus);
+    QFETCH(QByteArray, after);
+    WorkDir dir;
+    if (!before.isEmpty())
+        WorkDir::writeFile(QStringLiteral("tamrelo.dat"), before);
+    QVERIFY(!LayoutSettingsFile::storeGroup(tipus, {12, 8, 45, 90}));
+    QCOMPARE(WorkDir::readFile(QStringLiteral("tamrelo.dat")), after);
+}
+
+void TestLayoutSettings::storeKeepsBytesAfterTheRecord()
+{
+    WorkDir dir;
+    WorkDir::writeFile(QStringLiteral("tamrelo.dat"), twelveDistances + "tail");
+    QVERIFY(!LayoutSettingsFile::storeGroup(1, {-1, -2, -3, -4}));
+    QCOMPARE(WorkDir::readFile(QStringLiteral("tamrelo.dat")),
+             littleEndian({-1, -2, -3, -4}) + twelveDistances.mid(8) + "tail");
+}
+
+void TestLayoutSettings::storeIntoFolderWritesNothing()
+{
+    WorkDir dir;
+    QVERIFY(QDir().mkdir(QStringLiteral("tamrelo.dat")));
+    const auto error = LayoutSettingsFile::storeGroup(1, {1, 2, 3, 4});
+    QVERIFY(error.has_value());
+    QCOMPARE(error->fileName(), QStringLiteral("tamrelo.dat"));
+    QVERIFY(QFileInfo(QStringLiteral("tamrelo.dat")).isDir());
+}
+
+void TestLayoutSettings::envelopeTypesAreFixed()
+{
+    QCOMPARE(EnvelopeType::byNumber(1).orientation, QPageLayout::Portrait);
+    QCOMPARE(EnvelopeType::byNumber(2).orientation, QPageLayout::Landscape);
+    QCOMPARE(EnvelopeType::byNumber(3).orientation, QPageLayout::Landscape);
+    QCOMPARE(EnvelopeType::byNumber(3).verticalShiftMm, 15);
+    QCOMPARE(EnvelopeType::byNumber(3).name, QStringLiteral("C5/6 Csekk méretű boríték"));
+    QVERIFY(!EnvelopeType::isValid(0));
+    QVERIFY(!EnvelopeType::isValid(4));
+}
+
+QTEST_GUILESS_MAIN(TestLayoutSettings)
+#include "test_layoutsettings.moc"
