@@ -46,6 +46,7 @@ private slots:
     void optionLoadsItsGroupAfresh();
     void exitQuestion();
     void tabOrderFollowsTheTable();
+    void windowFontFallsBackToSansFace();
     void controlsSitAtTheirPlaces_data();
     void controlsSitAtTheirPlaces();
 
@@ -290,6 +291,20 @@ void TestMainWindow::tabOrderFollowsTheTable()
         } while (!(widget->focusPolicy() & Qt::TabFocus) || widget->objectName().isEmpty());
     }
     QCOMPARE(visited, expected);
+}
+
+void TestMainWindow::windowFontFallsBackToSansFace()
+{
+    WorkDir dir;
+    ScriptedDialogs dialogs;
+    tamrelo window(dialogs);
+    const QFontInfo regular(box(window, QStringLiteral("Text1"))->font());
+    QVERIFY2(QStringList({"Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"})
+                 .contains(regular.family()),
+             qPrintable(regular.family()));
+    QCOMPARE(regular.pointSizeF(), 8.25);
+    QVERIFY(!regular.bold());
+    QVERIFY(QFontInfo(window.font()).bold());
 }
 
 void TestMainWindow::controlsSitAtTheirPlaces_data()
