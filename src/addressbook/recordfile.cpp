@@ -46,6 +46,25 @@ std::optional<FileError> RecordFile::read(qint64 n, QByteArray &record)
     return std::nullopt;
 }
 
+std::optional<FileError>
+RecordFile::scan(const std::function<void(qint64 n, QByteArrayView record)> &visit)
+{
+    constexpr qint64 recordsPerBlock = 1024;
+    const qint64 wholeRecords = m_file.size() / m_recordLength;
+    if (!m_file.seek(0))
+        return error(FileError::Operation::Read);
+    QByteArray block;
+    for (qint64 first = 1; first <= wholeRecords; first += recordsPerBlock) {
+        const qint64 records = std::min(recordsPerBlock, wholeRecords - first + 1);
+        block = m_file.read(records * m_recordLength);
+        if (block.size() != records * m_recordLength)
+            return error(FileError::Operation::Read);
+        for (qint64 i = 0; i < records; ++i)
+            visit(first + i, QByteArrayView(block).sliced(i * m_recordLength, m_recordLength));
+    }
+    return std::nullopt;
+}
+
 std::optional<FileError> RecordFile::write(qint64 n, const QByteArray &record)
 {
     Q_ASSERT(record.size() == m_recordLength);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <functional>
 #include <optional>
 
 // A file of fixed-length records numbered from 1, opened by its bare name in the current
@@ -19,6 +20,7 @@ public:
     // permission on an existing file.
     std::optional<FileError> open(Access access = Access::ReadWrite);
 
+    QString fileName() const { return m_file.fileName(); }
     // The file length in records, as a real number: a trailing fragment counts as a fraction.
     double count() const;
     bool isEmpty() const { return m_file.size() == 0; }
@@ -27,6 +29,10 @@ public:
 
     // Reads record n (n >= 1); near the end of the file the result may be shorter.
     std::optional<FileError> read(qint64 n, QByteArray &record);
+    // Calls visit with every whole record from the first, in file order; a trailing fragment
+    // shorter than a record is never visited.
+    std::optional<FileError>
+    scan(const std::function<void(qint64 n, QByteArrayView record)> &visit);
     // Writes the whole record as record n and waits until it is on disk. A failed append
     // leaves the file at its previous length, so no fragment of the record stays behind.
     std::optional<FileError> write(qint64 n, const QByteArray &record);

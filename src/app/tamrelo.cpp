@@ -1,7 +1,12 @@
 #include "tamrelo.h"
 
+#include "addressfile.h"
+#include "addresslisting.h"
+#include "addresslistview.h"
 #include "fileerror.h"
 #include "layoutsettingsfile.h"
+#include "listline.h"
+#include "textfields.h"
 #include "userdialogs.h"
 #include "windowfonts.h"
 
@@ -26,6 +31,11 @@ tamrelo::tamrelo(UserDialogs &dialogs, QWidget *parent)
         connect(m_ui.Option1[i], &QRadioButton::clicked, this,
                 [this, i] { chooseEnvelopeType(i); });
     }
+    connect(m_ui.cmd_cimzett_keres, &QPushButton::clicked, this, &tamrelo::listAllRecipients);
+    connect(m_ui.Text11, &QLineEdit::textChanged, this, &tamrelo::searchRecipients);
+    connect(m_ui.List2, &AddressListView::lineChosen, this, &tamrelo::selectRecipientLine);
+    connect(m_ui.cmdCimzettFelvesz, &QPushButton::clicked, this, &tamrelo::addRecipientByButton);
+    connect(m_ui.cmd_cmodosit, &QPushButton::clicked, this, &tamrelo::modifyRecipient);
     connectEnterKeys();
 
     load();
@@ -44,7 +54,7 @@ void tamrelo::connectEnterKeys()
     }};
     for (const auto &[from, to] : nextOnEnter)
         connect(from, &QLineEdit::returnPressed, to, [to] { to->setFocus(); });
-    connect(m_ui.Text10, &QLineEdit::returnPressed, this, &tamrelo::addRecipientByEnter);
+    connect(m_ui.Text10, &QLineEdit::returnPressed, this, &tamrelo::addRecipient);
     connect(m_ui.Text11, &QLineEdit::returnPressed, this, &tamrelo::reloadSelectedRecipient);
 }
 
@@ -101,9 +111,117 @@ void tamrelo::confirmExit()
     }
 }
 
-void tamrelo::addRecipientByEnter() {}
+void tamrelo::listAllRecipients()
+{
+    showRecipientListing(QString());
+}
 
-void tamrelo::reloadSelectedRecipient() {}
+void tamrelo::searchRecipients(const QString &key)
+{
+    if (!TextFields::trimSpaces(key).isEmpty())
+        showRecipientListing(key);
+}
+
+void tamrelo::showRecipientListing(const QString &key)
+{
+    m_ui.List2->clear();
+    AddressListing listing;
+    if (auto error = AddressListing::find(key, listing)) {
+        showFileError(*error);
+        return;
+    }
+    m_ui.List2->setLines(listing.lines);
+    if (listing.lastMatch > 0) {
+        m_state.addressBookBuffer = listing.lastRecord;
+        m_state.kijelolt_cimzett = listing.lastMatch;
+        fillRecipientBoxes(listing.lastRecord);
+    }
+}
+
+void tamrelo::selectRecipientLine(const QString &line)
+{
+    const qint64 recordNumber = ListLine::recordNumber(line);
+    if (recordNumber >= 1)
+        selectRecipient(recordNumber);
+}
+
+void tamrelo::reloadSelectedRecipient()
+{
+    if (m_state.kijelolt_cimzett >= 1)
+        selectRecipient(m_state.kijelolt_cimzett);
+}
+
+void tamrelo::selectRecipient(qint64 recordNumber)
+{
+    std::optional<cim_rekord> rekord;
+    if (auto error = AddressFile::readRecord(AddressFile::addressBook, recordNumber, rekord)) {
+        showFileError(*error);
+        return;
+    }
+    if (!rekord)
+        return;
+    m_state.kijelolt_cimzett = recordNumber;
+    m_state.addressBookBuffer = *rekord;
+    fillRecipientBoxes(*rekord);
+}
+
+void tamrelo::addRecipientByButton()
+{
+    if (TextFields::trimSpaces(m_ui.Text6->text()).isEmpty() ||
+        TextFields::trimSpaces(m_ui.Text8->text()).isEmpty()) {
+        m_dialogs.error(QStringLiteral("Nincs címzett..."));
+        return;
+    }
+    addRecipient();
+}
+
+void tamrelo::addRecipient()
+{
+    if (!m_dialogs.confirm(QStringLiteral("Biztos felveszi\n\r") + m_ui.Text6->text() +
+                               QStringLiteral(" tételt ?"),
+                           QStringLiteral(" Felvétel az adatállományban !")))
+        return;
+    m_state.addressBookBuffer = recipientFromBoxes();
+    if (auto error = AddressFile::append(AddressFile::addressBook, m_state.addressBookBuffer)) {
+        showFileError(*error);
+        return;
+    }
+    clearRecipient();
+}
+
+void tamrelo::modifyRecipient()
+{
+    if (m_state.kijelolt_cimzett == 0) {
+        m_dialogs.error(QStringLiteral(" Nincs kijelölés a címzettek listából"));
+        return;
+    }
+    if (!m_dialogs.confirm(QStringLiteral("Biztos módosítja\n\r") + m_ui.Text6->text() +
+                               QStringLiteral(" tételt ?"),
+                           QStringLiteral(" Módosítás az adatállományban !")))
+        return;
+    m_state.addressBookBuffer = recipientFromBoxes();
+    if (auto error = AddressFile::writeRecord(AddressFile::addressBook, m_state.kijelolt_cimzett,
+                                              m_state.addressBookBuffer)) {
+        showFileError(*error);
+        return;
+    }
+    m_ui.Text6->setFocus();
+}
+
+void tamrelo::fillRecipientBoxes(const cim_rekord &rekord)
+{
+    m_ui.Text6->setText(rekord.nev1);
+    m_ui.Text7->setText(rekord.nev2);
+    m_ui.Text8->setText(rekord.helyseg);
+    m_ui.Text9->setText(rekord.utca);
+    m_ui.Text10->setText(rekord.irszam);
+}
+
+cim_rekord tamrelo::recipientFromBoxes() const
+{
+    return cim_rekord::fromTexts(m_ui.Text6->text(), m_ui.Text7->text(), m_ui.Text8->text(),
+                                 m_ui.Text9->text(), m_ui.Text10->text());
+}
 
 void tamrelo::showFileError(const FileError &error)
 {

@@ -30,11 +30,21 @@ private slots:
     void clearRecipient();
     void chooseEnvelopeType(int index);
     void confirmExit();
-    void addRecipientByEnter();
+
+    void listAllRecipients();
+    void searchRecipients(const QString &key);
+    void selectRecipientLine(const QString &line);
     void reloadSelectedRecipient();
+    void addRecipientByButton();
+    void addRecipient();
+    void modifyRecipient();
 
 private:
     void load();
+    void showRecipientListing(const QString &key);
+    void selectRecipient(qint64 recordNumber);
+    void fillRecipientBoxes(const cim_rekord &rekord);
+    cim_rekord recipientFromBoxes() const;
     void centreOnScreen();
     void loadEnvelopeType(int tipus);
     void connectEnterKeys();

@@ -1,5 +1,6 @@
 #include "tamreloui.h"
 
+#include "addresslistview.h"
 #include "clickablepicture.h"
 #include "envelopepictures.h"
 #include "envelopetype.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -77,11 +77,10 @@ void makeRed(QPushButton *button)
     button->setAutoFillBackground(true);
 }
 
-QListWidget *sortedList(QWidget *parent, const QString &name, const QRect &geometry,
-                        const QString &accessibleName)
+AddressListView *sortedList(QWidget *parent, const QString &name, const QRect &geometry,
+                            const QString &accessibleName)
 {
-    auto *control = place(new QListWidget(parent), name, geometry);
-    control->setUniformItemSizes(true);
+    auto *control = place(new AddressListView(parent), name, geometry);
     control->setAccessibleName(accessibleName);
     return control;
 }

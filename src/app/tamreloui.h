@@ -3,11 +3,11 @@
 #include <QString>
 #include <array>
 
+class AddressListView;
 class ClickablePicture;
 class QAction;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMainWindow;
 class QPushButton;
 class QRadioButton;
@@ -32,7 +32,7 @@ struct TamreloUi {
     QPushButton *Command3D1 = nullptr;
     QPushButton *cmd_felado_keres = nullptr;
     QLineEdit *Text12 = nullptr;
-    QListWidget *List1 = nullptr;
+    AddressListView *List1 = nullptr;
 
     QLabel *Label3 = nullptr;
     std::array<QRadioButton *, 3> Option1{};
@@ -43,7 +43,7 @@ struct TamreloUi {
     QPushButton *cmdCimzettFelvesz = nullptr;
     ClickablePicture *cmd_konvert = nullptr;
 
-    QListWidget *List2 = nullptr;
+    AddressListView *List2 = nullptr;
     QPushButton *cmd_cimzett_keres = nullptr;
     QLineEdit *Text11 = nullptr;
     QLineEdit *Text6 = nullptr;

@@ -1,0 +1,47 @@
+#include "addressfile.h"
+
+std::optional<FileError> AddressFile::read(qint64 n, cim_rekord &rekord)
+{
+    QByteArray bytes;
+    if (auto error = m_file.read(n, bytes))
+        return error;
+    if (bytes.size() != cim_rekord::size) {
+        return FileError(FileError::Operation::Read, m_file.fileName(),
+                         QStringLiteral("a fájl rövidebb a vártnál"));
+    }
+    rekord = cim_rekord::fromBytes(bytes);
+    return std::nullopt;
+}
+
+std::optional<FileError> AddressFile::readRecord(const QString &fileName, qint64 n,
+                                                 std::optional<cim_rekord> &rekord)
+{
+    rekord.reset();
+    AddressFile file(fileName);
+    if (auto error = file.open(RecordFile::Access::Read))
+        return error;
+    if (!file.holds(n))
+        return std::nullopt;
+    cim_rekord read;
+    if (auto error = file.read(n, read))
+        return error;
+    rekord = read;
+    return std::nullopt;
+}
+
+std::optional<FileError> AddressFile::writeRecord(const QString &fileName, qint64 n,
+                                                  const cim_rekord &rekord)
+{
+    AddressFile file(fileName);
+    if (auto error = file.open())
+        return error;
+    return file.write(n, rekord);
+}
+
+std::optional<FileError> AddressFile::append(const QString &fileName, const cim_rekord &rekord)
+{
+    AddressFile file(fileName);
+    if (auto error = file.open())
+        return error;
+    return file.write(file.nextRecordNumber(), rekord);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "cim_rekord.h"
+#include "recordfile.h"
+
+// A file of address records: the address book "cimz.dat" or the own address "felad.dat".
+class AddressFile {
+public:
+    static inline const QString addressBook = QStringLiteral("cimz.dat");
+    static inline const QString ownAddress = QStringLiteral("felad.dat");
+
+    explicit AddressFile(const QString &fileName = addressBook)
+        : m_file(fileName, cim_rekord::size)
+    {
+    }
+
+    std::optional<FileError> open(RecordFile::Access access = RecordFile::Access::ReadWrite)
+    {
+        return m_file.open(access);
+    }
+    bool isEmpty() const { return m_file.isEmpty(); }
+    double count() const { return m_file.count(); }
+    qint64 nextRecordNumber() const { return m_file.nextRecordNumber(); }
+    // Whether record n is whole in the file.
+    bool holds(qint64 n) const { return n >= 1 && n <= count(); }
+
+    // Reads record n, which must be whole in the file.
+    std::optional<FileError> read(qint64 n, cim_rekord &rekord);
+    std::optional<FileError> write(qint64 n, const cim_rekord &rekord)
+    {
+        return m_file.write(n, rekord.toBytes());
+    }
+    std::optional<FileError> scan(const std::function<void(qint64 n, QByteArrayView record)> &visit)
+    {
+        return m_file.scan(visit);
+    }
+
+    // Opens the file and reads record n into rekord when the file holds it whole; rekord is
+    // left empty when it does not.
+    static std::optional<FileError> readRecord(const QString &fileName, qint64 n,
+                                               std::optional<cim_rekord> &rekord);
+    // Opens the file and writes rekord as record n.
+    static std::optional<FileError> writeRecord(const QString &fileName, qint64 n,
+                                                const cim_rekord &rekord);
+    // Opens the file and writes rekord at the next record number.
+    static std::optional<FileError> append(const QString &fileName, const cim_rekord &rekord);
+
+private:
+    RecordFile m_file;
+};

@@ -1,0 +1,62 @@
+#include "addresslisting.h"
+
+#include "addressfile.h"
+#include "codepage.h"
+#include "listline.h"
+#include "listorder.h"
+#include "textfields.h"
+
+namespace {
+
+// The key in the code page, upper-cased; nullopt when it holds a character that no stored name
+// can hold, so that nothing matches.
+std::optional<QByteArray> upperKeyBytes(const QString &key)
+{
+    const QString trimmed = TextFields::trimSpaces(key);
+    QByteArray bytes = CodePage::encode(trimmed);
+    if (CodePage::decode(bytes) != trimmed)
+        return std::nullopt;
+    for (char &byte : bytes)
+        byte = CodePage::toUpper(byte);
+    return bytes;
+}
+
+} // namespace
+
+bool AddressListing::nameBeginsWith(QByteArrayView nev1, QByteArrayView upperKey)
+{
+    if (upperKey.size() > nev1.size())
+        return false;
+    for (qsizetype i = 0; i < upperKey.size(); ++i) {
+        if (CodePage::toUpper(nev1[i]) != upperKey[i])
+            return false;
+    }
+    return true;
+}
+
+std::optional<FileError> AddressListing::find(const QString &key, AddressListing &listing)
+{
+    listing = {};
+    AddressFile file;
+    if (auto error = file.open(RecordFile::Access::Read))
+        return error;
+    const std::optional<QByteArray> upperKey = upperKeyBytes(key);
+    if (file.isEmpty() || !upperKey)
+        return std::nullopt;
+
+    auto error = file.scan([&](qint64 n, QByteArrayView record) {
+        const QByteArrayView nev1 = record.first(cim_rekord::nev1Width);
+        if (!nameBeginsWith(nev1, *upperKey))
+            return;
+        listing.lines.append(ListLine::of(CodePage::decode(nev1), n));
+        listing.lastMatch = n;
+    });
+    if (!error && listing.lastMatch > 0)
+        error = file.read(listing.lastMatch, listing.lastRecord);
+    if (error) {
+        listing = {};
+        return error;
+    }
+    ListOrder::sort(listing.lines);
+    return std::nullopt;
+}

@@ -1,0 +1,81 @@
+#include "codepage.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <array>
+
+namespace CodePage {
+
+namespace {
+
+constexpr char unmappable = '?';
+
+struct Tables {
+    std::array<char16_t, 256> toUnicode{};
+    std::array<char, 65536> fromUnicode{};
+    std::array<char, 256> upper{};
+
+    Tables()
+    {
+        QStringDecoder decoder("windows-1250");
+        fromUnicode.fill(unmappable);
+        for (int byte = 0; byte < 256; ++byte) {
+            const char in = static_cast<char>(byte);
+            const QString decoded = decoder.decode(QByteArrayView(&in, 1));
+            toUnicode[byte] = decoded.size() == 1 ? decoded.at(0).unicode() : u'\uFFFD';
+        }
+        // Walk backwards so that a character shared by two bytes maps to the lower one.
+        for (int byte = 255; byte >= 0; --byte) {
+            if (toUnicode[byte] != u'\uFFFD')
+                fromUnicode[toUnicode[byte]] = static_cast<char>(byte);
+        }
+        for (int byte = 0; byte < 256; ++byte) {
+            const char16_t upperChar = QChar::toUpper(toUnicode[byte]);
+            const char upperByte = fromUnicode[upperChar];
+            const bool held = upperByte != unmappable || upperChar == u'?';
+            upper[byte] = held ? upperByte : static_cast<char>(byte);
+        }
+    }
+};
+
+const Tables &tables()
+{
+    static const Tables instance;
+    return instance;
+}
+
+} // namespace
+
+QByteArray encode(QStringView text)
+{
+    const Tables &t = tables();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            bytes.append(unmappable);
+            ++i;
+            continue;
+        }
+        bytes.append(t.fromUnicode[c.unicode()]);
+    }
+    return bytes;
+}
+
+QString decode(QByteArrayView bytes)
+{
+    const Tables &t = tables();
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(t.toUnicode[static_cast<quint8>(byte)]);
+    return text;
+}
+
+char toUpper(char byte)
+{
+    return tables().upper[static_cast<quint8>(byte)];
+}
+
+} // namespace CodePage

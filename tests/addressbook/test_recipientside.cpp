@@ -1,0 +1,341 @@
+#include "cim_rekord.h"
+#include "listline.h"
+#include "scripteddialogs.h"
+#include "tamrelo.h"
+#include "unprivileged.h"
+#include "workdir.h"
+
+#include "addresslistview.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using Answer = UserDialogs::Answer;
+
+namespace {
+
+QByteArray recordBytes(const QString &nev1, const QString &helyseg, const QString &irszam = "1234")
+{
+    return cim_rekord::fromTexts(nev1, QStringLiteral("II. em."), helyseg,
+                                 QStringLiteral("Fő utca 1."), irszam)
+        .toBytes();
+}
+
+const QByteArray kovacsKissKovacs =
+    recordBytes("Kovács", "Győr") + recordBytes("Kiss", "Pécs") + recordBytes("kovács", "Szeged");
+
+QString padded(const QString &text, int width)
+{
+    return text.leftJustified(width, u' ');
+}
+
+// A window over a fixture address book, shown and ready for keys and clicks.
+struct Fixture {
+    explicit Fixture(const QByteArray &addressBook = kovacsKissKovacs)
+    {
+        WorkDir::writeFile(QStringLiteral("cimz.dat"), addressBook);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    QLineEdit *box(const char *name) { return window.findChild<QLineEdit *>(name); }
+    AddressListView *list() { return window.findChild<AddressListView *>("List2"); }
+    QPushButton *button(const char *name) { return window.findChild<QPushButton *>(name); }
+    QStringList recipientBoxes()
+    {
+        QStringList texts;
+        for (const char *name : {"Text6", "Text7", "Text8", "Text9", "Text10"})
+            texts.append(box(name)->text());
+        return texts;
+    }
+    void setRecipientBoxes(const QStringList &texts)
+    {
+        int i = 0;
+        for (const char *name : {"Text6", "Text7", "Text8", "Text9", "Text10"})
+            box(name)->setText(texts.value(i++));
+    }
+    void clickLine(int row)
+    {
+        const QRect rect = list()->visualRect(list()->model()->index(row, 0));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    WorkDir dir;
+    ScriptedDialogs dialogs;
+    tamrelo window{dialogs};
+};
+
+QStringList namesOf(const QStringList &lines)
+{
+    QStringList names;
+    for (const QString &line : lines)
+        names.append(line.left(35).trimmed() + "/" + QString::number(ListLine::recordNumber(line)));
+    return names;
+}
+
+} // namespace
+
+// The recipient half of the main window: listing, searching, choosing, adding and modifying.
+class TestRecipientSide : public QObject {
+    Q_OBJECT
+
+private slots:
+    void searchAsYouType_data();
+    void searchAsYouType();
+    void fullListSelectsTheLastRecord();
+    void clickAndArrowKeysLoadTheLine();
+    void clickReachesRecordsBeyond9999();
+    void enterInSearchBoxBringsTheSelectionBack();
+    void missingAddressBookChangesNothing();
+    void addByButtonAndByEnter_data();
+    void addByButtonAndByEnter();
+    void addByButtonRefusesWithoutNameOrTown();
+    void modifyWritesOverTheSelectedRecord();
+    void modifyWithoutSelectionIsRefused();
+    void answeringNoChangesNothing_data();
+    void answeringNoChangesNothing();
+    void refusedWriteIsReportedAndChangesNothing();
+};
+
+void TestRecipientSide::searchAsYouType_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<qint64>("selected");
+    QTest::addColumn<QString>("town");
+    QTest::newRow("ko") << "ko" << QStringList{"Kovács/1", "kovács/3"} << qint64(3) << "Szeged";
+    QTest::newRow("KI") << "KI" << QStringList{"Kiss/2"} << qint64(2) << "Pécs";
+    QTest::newRow("k then i then s") << "kis" << QStringList{"Kiss/2"} << qint64(2) << "Pécs";
+    QTest::newRow("no match keeps boxes and selection") << "x" << QStringList{} << qint64(0) << "";
+    QTest::newRow("spaces only do nothing") << "  " << QStringList{} << qint64(0) << "";
+}
+
+void TestRecipientSide::searchAsYouType()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, listed);
+    QFETCH(qint64, selected);
+    QFETCH(QString, town);
+    Fixture f;
+    QTest::keyClicks(f.box("Text11"), typed);
+    QCOMPARE(namesOf(f.list()->lines()), listed);
+    QCOMPARE(f.window.state().kijelolt_cimzett, selected);
+    QCOMPARE(f.box("Text8")->text(), town.isEmpty() ? QString() : padded(town, 20));
+    if (selected > 0) {
+        QCOMPARE(f.box("Text6")->text().size(), 35);
+        QCOMPARE(f.box("Text10")->text(), QStringLiteral("1234"));
+    }
+    QVERIFY(f.dialogs.asked().isEmpty());
+}
+
+void TestRecipientSide::fullListSelectsTheLastRecord()
+{
+    Fixture f;
+    QTest::keyClicks(f.box("Text11"), "ki");
+    QTest::mouseClick(f.button("cmd_cimzett_keres"), Qt::LeftButton);
+    QCOMPARE(namesOf(f.list()->lines()), (QStringList{"Kiss/2", "Kovács/1", "kovács/3"}));
+    QCOMPARE(f.window.state().kijelolt_cimzett, 3);
+    QCOMPARE(f.recipientBoxes(),
+             (QStringList{padded("kovács", 35), padded("II. em.", 35), padded("Szeged", 20),
+                          padded("Fő utca 1.", 40), "1234"}));
+
+    // Deleting the key leaves the last list in place.
+    f.box("Text11")->clear();
+    QCOMPARE(f.list()->lines().size(), 3);
+}
+
+void TestRecipientSide::clickAndArrowKeysLoadTheLine()
+{
+    Fixture f;
+    QTest::mouseClick(f.button("cmd_cimzett_keres"), Qt::LeftButton);
+    f.clickLine(0);
+    QCOMPARE(f.window.state().kijelolt_cimzett, 2);
+    QCOMPARE(f.box("Text8")->text(), padded("Pécs", 20));
+
+    QTest::keyClick(f.list(), Qt::Key_Down);
+    QCOMPARE(f.window.state().kijelolt_cimzett, 1);
+    QCOMPARE(f.box("Text8")->text(), padded("Győr", 20));
+
+    // Clicking the same line again reloads the record over edited boxes.
+    f.box("Text8")->setText("edited");
+    f.clickLine(1);
+    QCOMPARE(f.box("Text8")->text(), padded("Győr", 20));
+}
+
+void TestRecipientSide::clickReachesRecordsBeyond9999()
+{
+    QByteArray book;
+    for (int n = 1; n <= 12345; ++n)
+        book += recordBytes(n == 12345 ? "Zárda Zoé" : "Ábel", "Város", "9999");
+    Fixture f(book);
+    QTest::keyClicks(f.box("Text11"), "z");
+    QCOMPARE(namesOf(f.list()->lines()), QStringList{"Zárda Zoé/12345"});
+    f.box("Text6")->clear();
+    f.clickLine(0);
+    QCOMPARE(f.window.state().kijelolt_cimzett, 12345);
+    QCOMPARE(f.box("Text6")->text(), padded("Zárda Zoé", 35));
+}
+
+void TestRecipientSide::enterInSearchBoxBringsTheSelectionBack()
+{
+    Fixture f;
+    QTest::keyClicks(f.box("Text11"), "ki");
+    QTest::mouseClick(f.button("Command3D2"), Qt::LeftButton);
+    QCOMPARE(f.box("Text6")->text(), QString());
+    QTest::keyClick(f.box("Text11"), Qt::Key_Return);
+    QCOMPARE(f.box("Text6")->text(), padded("Kiss", 35));
+    QCOMPARE(f.window.state().kijelolt_cimzett, 2);
+}
+
+void TestRecipientSide::missingAddressBookChangesNothing()
+{
+    WorkDir dir;
+    ScriptedDialogs dialogs;
+    tamrelo window(dialogs);
+    auto *name = window.findChild<QLineEdit *>("Text6");
+    name->setText("typed");
+    QTest::mouseClick(window.findChild<QPushButton *>("cmd_cimzett_keres"), Qt::LeftButton);
+    QTest::keyClicks(window.findChild<QLineEdit *>("Text11"), "k");
+    QTest::keyClick(window.findChild<QLineEdit *>("Text11"), Qt::Key_Return);
+    QCOMPARE(name->text(), QStringLiteral("typed"));
+    QVERIFY(window.findChild<AddressListView *>("List2")->lines().isEmpty());
+    QCOMPARE(window.state().kijelolt_cimzett, 0);
+    QCOMPARE(QFileInfo(QStringLiteral("cimz.dat")).size(), 0);
+    QVERIFY(dialogs.asked().isEmpty());
+}
+
+void TestRecipientSide::addByButtonAndByEnter_data()
+{
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QByteArray>("record");
+    const QStringList full{QString(50, u'N'), "", "Győr", "Fő utca 1.", "9021"};
+    const QByteArray fullRecord = QByteArray(35, 'N') + QByteArray(35, ' ') +
+                                  QByteArray("Gy\xf5r").leftJustified(20) +
+                                  QByteArray("F\xf5 utca 1.").leftJustified(40) + "9021";
+    QTest::newRow("button") << false << full << fullRecord;
+    QTest::newRow("Enter in Text10") << true << full << fullRecord;
+    QTest::newRow("Enter with all boxes empty")
+        << true << QStringList{"", "", "", "", ""} << QByteArray(134, ' ');
+    QTest::newRow("spaces are stored unchanged")
+        << true << QStringList{" Kiss ", "", "pécs", "", ""}
+        << QByteArray(" Kiss ").leftJustified(70) + QByteArray("p\xe9\x63s").leftJustified(64);
+}
+
+void TestRecipientSide::addByButtonAndByEnter()
+{
+    QFETCH(bool, byEnter);
+    QFETCH(QStringList, boxes);
+    QFETCH(QByteArray, record);
+    Fixture f;
+    QTest::keyClicks(f.box("Text11"), "ki");
+    f.setRecipientBoxes(boxes);
+    f.dialogs.answer({Answer::Yes});
+    if (byEnter)
+        QTest::keyClick(f.box("Text10"), Qt::Key_Return);
+    else
+        QTest::mouseClick(f.button("cmdCimzettFelvesz"), Qt::LeftButton);
+
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked()[0].text, "Biztos felveszi\n\r" + boxes[0] + " tételt ?");
+    QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral(" Felvétel az adatállományban !"));
+    QCOMPARE(f.dialogs.asked()[0].icon, UserDialogs::Icon::Question);
+    QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs + record);
+    QCOMPARE(f.recipientBoxes(), QStringList(5, QString()));
+    QCOMPARE(QApplication::focusWidget(), f.box("Text6"));
+    QCOMPARE(f.window.state().kijelolt_cimzett, 2);
+    QCOMPARE(namesOf(f.list()->lines()), QStringList{"Kiss/2"});
+}
+
+void TestRecipientSide::addByButtonRefusesWithoutNameOrTown()
+{
+    for (const QStringList &boxes : {QStringList{"  ", "", "Győr"}, QStringList{"Kiss", "", " "}}) {
+        Fixture f;
+        f.setRecipientBoxes(boxes);
+        QTest::mouseClick(f.button("cmdCimzettFelvesz"), Qt::LeftButton);
+        QCOMPARE(f.dialogs.asked().size(), 1);
+        QCOMPARE(f.dialogs.asked()[0].text, QStringLiteral("Nincs címzett..."));
+        QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
+        QCOMPARE(f.dialogs.asked()[0].icon, UserDialogs::Icon::None);
+        QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);
+    }
+}
+
+void TestRecipientSide::modifyWritesOverTheSelectedRecord()
+{
+    Fixture f;
+    QTest::keyClicks(f.box("Text11"), "ki");
+    f.box("Text8")->setText("Pécsvárad");
+    f.dialogs.answer({Answer::Yes});
+    QTest::mouseClick(f.button("cmd_cmodosit"), Qt::LeftButton);
+
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked()[0].text, "Biztos módosítja\n\r" + padded("Kiss", 35) + " tételt ?");
+    QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral(" Módosítás az adatállományban !"));
+    const QByteArray after = WorkDir::readFile("cimz.dat");
+    QCOMPARE(after.size(), kovacsKissKovacs.size());
+    QCOMPARE(after.left(134), kovacsKissKovacs.left(134));
+    QCOMPARE(after.mid(134, 134), recordBytes("Kiss", "Pécsvárad"));
+    QCOMPARE(after.mid(268), kovacsKissKovacs.mid(268));
+    QCOMPARE(f.box("Text8")->text(), QStringLiteral("Pécsvárad"));
+    QCOMPARE(QApplication::focusWidget(), f.box("Text6"));
+}
+
+void TestRecipientSide::modifyWithoutSelectionIsRefused()
+{
+    Fixture f;
+    f.setRecipientBoxes({"Kiss", "", "Pécs"});
+    QTest::mouseClick(f.button("cmd_cmodosit"), Qt::LeftButton);
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked()[0].text, QStringLiteral(" Nincs kijelölés a címzettek listából"));
+    QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
+    QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);
+}
+
+void TestRecipientSide::answeringNoChangesNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("add") << "cmdCimzettFelvesz";
+    QTest::newRow("modify") << "cmd_cmodosit";
+}
+
+void TestRecipientSide::answeringNoChangesNothing()
+{
+    QFETCH(QString, button);
+    Fixture f;
+    QTest::keyClicks(f.box("Text11"), "ki");
+    f.setRecipientBoxes({"Új név", "", "Új város"});
+    f.dialogs.answer({Answer::No});
+    QTest::mouseClick(f.button(qPrintable(button)), Qt::LeftButton);
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);
+    QCOMPARE(f.recipientBoxes(), (QStringList{"Új név", "", "Új város", "", ""}));
+}
+
+void TestRecipientSide::refusedWriteIsReportedAndChangesNothing()
+{
+    Fixture f;
+    QFile::setPermissions("cimz.dat", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                            QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    Unprivileged nobody;
+    QTest::keyClicks(f.box("Text11"), "ki");
+    QCOMPARE(f.window.state().kijelolt_cimzett, 2);
+    f.setRecipientBoxes({"Új név", "", "Új város"});
+    for (const char *button : {"cmdCimzettFelvesz", "cmd_cmodosit"}) {
+        f.dialogs.clear();
+        f.dialogs.answer({Answer::Yes});
+        QTest::mouseClick(f.button(button), Qt::LeftButton);
+        QCOMPARE(f.dialogs.asked().size(), 2);
+        QCOMPARE(f.dialogs.asked()[1].title, QStringLiteral("! H I B A ! "));
+        QVERIFY(f.dialogs.asked()[1].text.contains(QStringLiteral("„cimz.dat”")));
+        QVERIFY(f.dialogs.asked()[1].text.contains(QStringLiteral("Permission denied")));
+        QCOMPARE(f.recipientBoxes(), (QStringList{"Új név", "", "Új város", "", ""}));
+    }
+    QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);
+}
+
+QTEST_MAIN(TestRecipientSide)
+#include "test_recipientside.moc"
