@@ -35,7 +35,9 @@ std::optional<FileError> AddressFile::writeRecord(const QString &fileName, qint6
     AddressFile file(fileName);
     if (auto error = file.open())
         return error;
-    return file.write(n, rekord);
+    if (auto error = file.write(n, rekord))
+        return error;
+    return file.sync();
 }
 
 std::optional<FileError> AddressFile::append(const QString &fileName, const cim_rekord &rekord)
@@ -43,5 +45,7 @@ std::optional<FileError> AddressFile::append(const QString &fileName, const cim_
     AddressFile file(fileName);
     if (auto error = file.open())
         return error;
-    return file.write(file.nextRecordNumber(), rekord);
+    if (auto error = file.write(file.nextRecordNumber(), rekord))
+        return error;
+    return file.sync();
 }

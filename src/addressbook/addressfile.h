@@ -30,6 +30,7 @@ public:
     {
         return m_file.write(n, rekord.toBytes());
     }
+    std::optional<FileError> sync() { return m_file.sync(); }
     std::optional<FileError> scan(const std::function<void(qint64 n, QByteArrayView record)> &visit)
     {
         return m_file.scan(visit);
@@ -39,10 +40,10 @@ public:
     // left empty when it does not.
     static std::optional<FileError> readRecord(const QString &fileName, qint64 n,
                                                std::optional<cim_rekord> &rekord);
-    // Opens the file and writes rekord as record n.
+    // Opens the file, writes rekord as record n and waits until it is on disk.
     static std::optional<FileError> writeRecord(const QString &fileName, qint64 n,
                                                 const cim_rekord &rekord);
-    // Opens the file and writes rekord at the next record number.
+    // Opens the file, writes rekord at the next record number and waits until it is on disk.
     static std::optional<FileError> append(const QString &fileName, const cim_rekord &rekord);
 
 private:

@@ -44,11 +44,13 @@ std::optional<FileError> AddressListing::find(const QString &key, AddressListing
     if (file.isEmpty() || !upperKey)
         return std::nullopt;
 
+    QString name;
     auto error = file.scan([&](qint64 n, QByteArrayView record) {
         const QByteArrayView nev1 = record.first(cim_rekord::nev1Width);
         if (!nameBeginsWith(nev1, *upperKey))
             return;
-        listing.lines.append(ListLine::of(CodePage::decode(nev1), n));
+        CodePage::decodeInto(nev1, name);
+        listing.lines.append(ListLine::of(name, n));
         listing.lastMatch = n;
     });
     if (!error && listing.lastMatch > 0)

@@ -65,12 +65,18 @@ QByteArray encode(QStringView text)
 
 QString decode(QByteArrayView bytes)
 {
+    QString text;
+    decodeInto(bytes, text);
+    return text;
+}
+
+void decodeInto(QByteArrayView bytes, QString &text)
+{
     const Tables &t = tables();
-    QString text(bytes.size(), Qt::Uninitialized);
+    text.resize(bytes.size());
     QChar *out = text.data();
     for (const char byte : bytes)
         *out++ = QChar(t.toUnicode[static_cast<quint8>(byte)]);
-    return text;
 }
 
 char toUpper(char byte)

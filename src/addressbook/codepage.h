@@ -12,6 +12,8 @@ namespace CodePage {
 // still takes one byte.
 QByteArray encode(QStringView text);
 QString decode(QByteArrayView bytes);
+// Decodes into text, reusing its storage.
+void decodeInto(QByteArrayView bytes, QString &text);
 // The byte of the upper-case form of the character a byte stands for, where the code page holds
 // it; otherwise the byte itself. The accented Hungarian letters are included.
 char toUpper(char byte);

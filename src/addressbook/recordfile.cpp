@@ -76,16 +76,20 @@ std::optional<FileError> RecordFile::write(qint64 n, const QByteArray &record)
         written = count > 0;
         done += count;
     }
-    QString reason = m_file.errorString();
-    if (written && ::fdatasync(m_file.handle()) != 0) {
-        written = false;
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-    }
     if (written)
         return std::nullopt;
+    const FileError failure = error(FileError::Operation::Write);
     if (position + m_recordLength > sizeBefore)
         m_file.resize(sizeBefore);
-    return FileError(FileError::Operation::Write, m_file.fileName(), reason);
+    return failure;
+}
+
+std::optional<FileError> RecordFile::sync()
+{
+    if (::fdatasync(m_file.handle()) == 0)
+        return std::nullopt;
+    return FileError(FileError::Operation::Write, m_file.fileName(),
+                     QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 FileError RecordFile::error(FileError::Operation operation) const

@@ -33,9 +33,11 @@ public:
     // shorter than a record is never visited.
     std::optional<FileError>
     scan(const std::function<void(qint64 n, QByteArrayView record)> &visit);
-    // Writes the whole record as record n and waits until it is on disk. A failed append
-    // leaves the file at its previous length, so no fragment of the record stays behind.
+    // Writes the whole record as record n. A failed append leaves the file at its previous
+    // length, so no fragment of the record stays behind.
     std::optional<FileError> write(qint64 n, const QByteArray &record);
+    // Waits until everything written is on disk; a handler calls it before it reports success.
+    std::optional<FileError> sync();
 
 private:
     FileError error(FileError::Operation operation) const;

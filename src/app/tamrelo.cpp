@@ -3,8 +3,10 @@
 #include "addressfile.h"
 #include "addresslisting.h"
 #include "addresslistview.h"
+#include "clickablepicture.h"
 #include "fileerror.h"
 #include "layoutsettingsfile.h"
+#include "legacyimport.h"
 #include "listline.h"
 #include "textfields.h"
 #include "userdialogs.h"
@@ -36,6 +38,11 @@ tamrelo::tamrelo(UserDialogs &dialogs, QWidget *parent)
     connect(m_ui.List2, &AddressListView::lineChosen, this, &tamrelo::selectRecipientLine);
     connect(m_ui.cmdCimzettFelvesz, &QPushButton::clicked, this, &tamrelo::addRecipientByButton);
     connect(m_ui.cmd_cmodosit, &QPushButton::clicked, this, &tamrelo::modifyRecipient);
+    connect(m_ui.cmdSajatFelvesz, &QPushButton::clicked, this, &tamrelo::storeOwnAddress);
+    connect(m_ui.cmd_felado_keres, &QPushButton::clicked, this, &tamrelo::recallOwnAddress);
+    connect(m_ui.Text12, &QLineEdit::textChanged, this, &tamrelo::searchSenders);
+    connect(m_ui.List1, &AddressListView::lineChosen, this, &tamrelo::selectSenderLine);
+    connect(m_ui.cmd_konvert, &ClickablePicture::clicked, this, &tamrelo::importLegacyFile);
     connectEnterKeys();
 
     load();
@@ -122,19 +129,25 @@ void tamrelo::searchRecipients(const QString &key)
         showRecipientListing(key);
 }
 
-void tamrelo::showRecipientListing(const QString &key)
+std::optional<AddressListing> tamrelo::listInto(AddressListView *list, const QString &key)
 {
-    m_ui.List2->clear();
+    list->clear();
     AddressListing listing;
     if (auto error = AddressListing::find(key, listing)) {
         showFileError(*error);
-        return;
+        return std::nullopt;
     }
-    m_ui.List2->setLines(listing.lines);
-    if (listing.lastMatch > 0) {
-        m_state.addressBookBuffer = listing.lastRecord;
-        m_state.kijelolt_cimzett = listing.lastMatch;
-        fillRecipientBoxes(listing.lastRecord);
+    list->setLines(listing.lines);
+    return listing;
+}
+
+void tamrelo::showRecipientListing(const QString &key)
+{
+    const std::optional<AddressListing> listing = listInto(m_ui.List2, key);
+    if (listing && listing->lastMatch > 0) {
+        m_state.addressBookBuffer = listing->lastRecord;
+        m_state.kijelolt_cimzett = listing->lastMatch;
+        fillRecipientBoxes(listing->lastRecord);
     }
 }
 
@@ -151,13 +164,19 @@ void tamrelo::reloadSelectedRecipient()
         selectRecipient(m_state.kijelolt_cimzett);
 }
 
-void tamrelo::selectRecipient(qint64 recordNumber)
+std::optional<cim_rekord> tamrelo::readRecord(const QString &fileName, qint64 recordNumber)
 {
     std::optional<cim_rekord> rekord;
-    if (auto error = AddressFile::readRecord(AddressFile::addressBook, recordNumber, rekord)) {
+    if (auto error = AddressFile::readRecord(fileName, recordNumber, rekord)) {
         showFileError(*error);
-        return;
+        return std::nullopt;
     }
+    return rekord;
+}
+
+void tamrelo::selectRecipient(qint64 recordNumber)
+{
+    const std::optional<cim_rekord> rekord = readRecord(AddressFile::addressBook, recordNumber);
     if (!rekord)
         return;
     m_state.kijelolt_cimzett = recordNumber;
@@ -221,6 +240,80 @@ cim_rekord tamrelo::recipientFromBoxes() const
 {
     return cim_rekord::fromTexts(m_ui.Text6->text(), m_ui.Text7->text(), m_ui.Text8->text(),
                                  m_ui.Text9->text(), m_ui.Text10->text());
+}
+
+void tamrelo::storeOwnAddress()
+{
+    if (TextFields::trimSpaces(m_ui.Text1->text()).isEmpty()) {
+        m_dialogs.error(QStringLiteral("Nincs feladó..."));
+        return;
+    }
+    if (!m_dialogs.confirm(QStringLiteral("Biztos felveszi\n\r") + m_ui.Text1->text() +
+                               QStringLiteral(" tételt ?"),
+                           QStringLiteral(" Saját cím felvétele !")))
+        return;
+    m_state.ownAddressBuffer = senderFromBoxes().toOwnAddress();
+    if (auto error =
+            AddressFile::writeRecord(AddressFile::ownAddress, 1, m_state.ownAddressBuffer)) {
+        showFileError(*error);
+        return;
+    }
+    clearSender();
+}
+
+void tamrelo::recallOwnAddress()
+{
+    m_ui.List1->clear();
+    const std::optional<cim_rekord> rekord = readRecord(AddressFile::ownAddress, 1);
+    if (!rekord)
+        return;
+    m_state.ownAddressBuffer = *rekord;
+    fillSenderBoxes(SenderLines::fromOwnAddress(*rekord));
+}
+
+void tamrelo::searchSenders(const QString &key)
+{
+    if (TextFields::trimSpaces(key).isEmpty())
+        return;
+    const std::optional<AddressListing> listing = listInto(m_ui.List1, key);
+    if (listing && listing->lastMatch > 0) {
+        m_state.addressBookBuffer = listing->lastRecord;
+        fillSenderBoxes(SenderLines::fromAddressRecord(listing->lastRecord));
+    }
+}
+
+void tamrelo::selectSenderLine(const QString &line)
+{
+    const qint64 recordNumber = ListLine::recordNumber(line);
+    const std::optional<cim_rekord> rekord =
+        recordNumber >= 1 ? readRecord(AddressFile::addressBook, recordNumber) : std::nullopt;
+    if (!rekord)
+        return;
+    m_state.addressBookBuffer = *rekord;
+    fillSenderBoxes(SenderLines::fromAddressRecord(*rekord));
+}
+
+void tamrelo::importLegacyFile()
+{
+    const LegacyImport::Result result = LegacyImport::run();
+    if (result.error || result.unreadableRecord > 0) {
+        m_dialogs.error(LegacyImport::unfinishedMessage(result));
+        return;
+    }
+    clearRecipient();
+}
+
+void tamrelo::fillSenderBoxes(const SenderLines &sender)
+{
+    m_ui.Text1->setText(sender.lines[0]);
+    m_ui.Text2->setText(sender.lines[1]);
+    m_ui.Text3->setText(sender.lines[2]);
+    m_ui.Text4->setText(sender.lines[3]);
+}
+
+SenderLines tamrelo::senderFromBoxes() const
+{
+    return {{m_ui.Text1->text(), m_ui.Text2->text(), m_ui.Text3->text(), m_ui.Text4->text()}};
 }
 
 void tamrelo::showFileError(const FileError &error)

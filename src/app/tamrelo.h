@@ -1,10 +1,13 @@
 #pragma once
 
+#include "addresslisting.h"
 #include "programstate.h"
+#include "senderlines.h"
 #include "tamreloui.h"
 
 #include <QMainWindow>
 
+class AddressListView;
 class FileError;
 class UserDialogs;
 
@@ -39,12 +42,25 @@ private slots:
     void addRecipient();
     void modifyRecipient();
 
+    void storeOwnAddress();
+    void recallOwnAddress();
+    void searchSenders(const QString &key);
+    void selectSenderLine(const QString &line);
+
+    void importLegacyFile();
+
 private:
     void load();
+    std::optional<AddressListing> listInto(AddressListView *list, const QString &key);
     void showRecipientListing(const QString &key);
+    // Reads record n of an address file; reports a refusal and gives nothing when the file
+    // fails or does not hold the record.
+    std::optional<cim_rekord> readRecord(const QString &fileName, qint64 recordNumber);
     void selectRecipient(qint64 recordNumber);
     void fillRecipientBoxes(const cim_rekord &rekord);
     cim_rekord recipientFromBoxes() const;
+    void fillSenderBoxes(const SenderLines &sender);
+    SenderLines senderFromBoxes() const;
     void centreOnScreen();
     void loadEnvelopeType(int tipus);
     void connectEnterKeys();

@@ -36,7 +36,9 @@ std::optional<FileError> storeGroup(int tipus, const EnvelopeOffsets &offsets)
         return error;
     if (tipus >= 1 && tipus <= 3)
         rekord.setGroup(tipus, offsets);
-    return file.write(1, rekord.toBytes());
+    if (auto error = file.write(1, rekord.toBytes()))
+        return error;
+    return file.sync();
 }
 
 } // namespace LayoutSettingsFile

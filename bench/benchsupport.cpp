@@ -1,0 +1,63 @@
+#include "benchsupport.h"
+
+#include "cim_rekord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <array>
+
+namespace {
+
+// 100 surnames from ten stems and ten endings, so that each is one per cent of the book.
+const std::array<const char *, 10> stems{"Kov",  "Nagy", "Szab", "Tót",   "Horv",
+                                         "Varg", "Kis",  "Moln", "Német", "Fark"};
+const std::array<const char *, 10> endings{"ács", "ó",  "ai",  "os",  "ényi",
+                                           "ás",  "ár", "ely", "ődi", "úr"};
+const std::array<const char *, 8> givenNames{"Péter", "János",  "Anna",   "Éva",
+                                             "Ödön",  "Zsófia", "László", "Katalin"};
+
+QString surname(int i)
+{
+    return QString::fromUtf8(stems[i % 10]) + QString::fromUtf8(endings[(i / 10) % 10]);
+}
+
+} // namespace
+
+GeneratedAddressBook::GeneratedAddressBook(int records)
+    : m_previous(QDir::currentPath())
+{
+    QDir::setCurrent(m_dir.path());
+    QByteArray bytes;
+    bytes.reserve(qsizetype(records) * cim_rekord::size);
+    for (int i = 0; i < records; ++i) {
+        const QString name = surname(i * 37 % 100) + u' ' + QString::fromUtf8(givenNames[i % 8]) +
+                             u' ' + QString::number(i);
+        bytes += cim_rekord::fromTexts(name, QString(), QStringLiteral("Győr"),
+                                       QStringLiteral("Fő utca %1.").arg(i % 200),
+                                       QStringLiteral("9021"))
+                     .toBytes();
+    }
+    QFile file(QStringLiteral("cimz.dat"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+GeneratedAddressBook::~GeneratedAddressBook()
+{
+    QDir::setCurrent(m_previous);
+}
+
+QString GeneratedAddressBook::onePercentKey()
+{
+    return surname(42) + u' ';
+}
+
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * 4096;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+// A temporary folder, made the current directory, holding a generated address book.
+class GeneratedAddressBook {
+public:
+    explicit GeneratedAddressBook(int records);
+    ~GeneratedAddressBook();
+
+    // A key that matches about one record in a hundred.
+    static QString onePercentKey();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// The resident memory of the process in bytes.
+qint64 residentBytes();

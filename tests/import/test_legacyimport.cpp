@@ -1,0 +1,148 @@
+#include "cim_rekord.h"
+#include "clickablepicture.h"
+#include "legacyimport.h"
+#include "scripteddialogs.h"
+#include "tamrelo.h"
+#include "workdir.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// A legacy record: the pieces at their character places in a 144-character line, then CR LF.
+QByteArray legacyRecord(const QByteArray &nev1, const QByteArray &nev2, const QByteArray &helyseg,
+                        const QByteArray &utca, const QByteArray &irszam)
+{
+    QByteArray line = nev1.leftJustified(40, ' ', true) + nev2.leftJustified(40, ' ', true) +
+                      helyseg.leftJustified(30, ' ', true) + utca.leftJustified(30, ' ', true) +
+                      irszam.leftJustified(4, ' ', true);
+    return line + "\r\n";
+}
+
+QByteArray addressRecord(int n)
+{
+    return cim_rekord::fromTexts(QStringLiteral("Meglévő %1").arg(n), {}, {}, {}, {}).toBytes();
+}
+
+QByteArray fiveRecords()
+{
+    QByteArray book;
+    for (int n = 1; n <= 5; ++n)
+        book += addressRecord(n);
+    return book;
+}
+
+const QByteArray twoLegacyRecords =
+    legacyRecord("Kov\xe1\x63s J\xe1nos", "II. emelet", "Gy\xf5r", "F\xf5 utca 1.", "9021") +
+    legacyRecord(QByteArray(40, 'N'), "", "P\xe9\x63s", QByteArray(35, 'u'), "7621");
+
+const QByteArray twoImportedRecords =
+    QByteArray("Kov\xe1\x63s J\xe1nos").leftJustified(35) +
+    QByteArray("II. emelet").leftJustified(35) + QByteArray("Gy\xf5r").leftJustified(20) +
+    QByteArray("F\xf5 utca 1.").leftJustified(40) + "9021" + QByteArray(30, 'N') +
+    QByteArray(5 + 35, ' ') + QByteArray("P\xe9\x63s").leftJustified(20) + QByteArray(30, 'u') +
+    QByteArray(10, ' ') + "7621";
+
+} // namespace
+
+// Appending the older address file "cim.dat" to the address book.
+class TestLegacyImport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void importAppendsAfterExistingRecords();
+    void missingLegacyFileAppendsNothing();
+    void trailingFragmentIsNotImported();
+    void shortLinePiecesArePadded();
+    void unreadableRecordStopsAndSaysHowFar();
+    void clickOnTheImportPictureEmptiesRecipientBoxes();
+};
+
+void TestLegacyImport::importAppendsAfterExistingRecords()
+{
+    WorkDir dir;
+    WorkDir::writeFile("cimz.dat", fiveRecords());
+    WorkDir::writeFile("cim.dat", twoLegacyRecords);
+    const LegacyImport::Result result = LegacyImport::run();
+    QVERIFY(!result.error);
+    QCOMPARE(result.appended, 2);
+    QCOMPARE(WorkDir::readFile("cimz.dat"), fiveRecords() + twoImportedRecords);
+    QCOMPARE(WorkDir::readFile("cim.dat"), twoLegacyRecords);
+
+    // A second run appends everything again.
+    QCOMPARE(LegacyImport::run().appended, 2);
+    QCOMPARE(WorkDir::readFile("cimz.dat"),
+             fiveRecords() + twoImportedRecords + twoImportedRecords);
+}
+
+void TestLegacyImport::missingLegacyFileAppendsNothing()
+{
+    WorkDir dir;
+    WorkDir::writeFile("cimz.dat", fiveRecords());
+    const LegacyImport::Result result = LegacyImport::run();
+    QVERIFY(!result.error);
+    QCOMPARE(result.appended, 0);
+    QVERIFY(QFile::exists("cim.dat"));
+    QCOMPARE(QFileInfo("cim.dat").size(), 0);
+    QCOMPARE(WorkDir::readFile("cimz.dat"), fiveRecords());
+}
+
+void TestLegacyImport::trailingFragmentIsNotImported()
+{
+    WorkDir dir;
+    WorkDir::writeFile("cim.dat", twoLegacyRecords + twoLegacyRecords.left(100));
+    const LegacyImport::Result result = LegacyImport::run();
+    QVERIFY(!result.error);
+    QCOMPARE(result.appended, 2);
+    QCOMPARE(WorkDir::readFile("cimz.dat"), twoImportedRecords);
+}
+
+void TestLegacyImport::shortLinePiecesArePadded()
+{
+    const QByteArray record = QByteArray("Kiss").leftJustified(144) + "\r\n";
+    const std::optional<cim_rekord> rekord = LegacyImport::convert(record);
+    QVERIFY(rekord);
+    QCOMPARE(rekord->toBytes(), QByteArray("Kiss").leftJustified(134));
+}
+
+void TestLegacyImport::unreadableRecordStopsAndSaysHowFar()
+{
+    WorkDir dir;
+    QByteArray broken = twoLegacyRecords.left(146);
+    broken[10] = '\0';
+    WorkDir::writeFile("cim.dat", twoLegacyRecords.left(146) + broken + twoLegacyRecords.mid(146));
+    const LegacyImport::Result result = LegacyImport::run();
+    QCOMPARE(result.appended, 1);
+    QCOMPARE(result.unreadableRecord, 2);
+    QCOMPARE(WorkDir::readFile("cimz.dat"), twoImportedRecords.left(134));
+    const QString message = LegacyImport::unfinishedMessage(result);
+    QVERIFY(message.contains(QStringLiteral("„cim.dat” fájl 2. rekordja")));
+    QVERIFY(message.contains(QStringLiteral("1 rekord került át")));
+}
+
+void TestLegacyImport::clickOnTheImportPictureEmptiesRecipientBoxes()
+{
+    WorkDir dir;
+    WorkDir::writeFile("cimz.dat", fiveRecords());
+    WorkDir::writeFile("cim.dat", twoLegacyRecords);
+    ScriptedDialogs dialogs;
+    tamrelo window(dialogs);
+    window.resize(700, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const char *name : {"Text6", "Text7", "Text8", "Text9", "Text10"})
+        window.findChild<QLineEdit *>(name)->setText("x");
+    auto *picture = window.findChild<ClickablePicture *>("cmd_konvert");
+    QVERIFY(picture->isVisible());
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QCOMPARE(WorkDir::readFile("cimz.dat"), fiveRecords() + twoImportedRecords);
+    for (const char *name : {"Text6", "Text7", "Text8", "Text9", "Text10"})
+        QCOMPARE(window.findChild<QLineEdit *>(name)->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), window.findChild<QLineEdit *>("Text6"));
+    QVERIFY(dialogs.asked().isEmpty());
+}
+
+QTEST_MAIN(TestLegacyImport)
+#include "test_legacyimport.moc"

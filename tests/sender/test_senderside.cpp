@@ -1,0 +1,217 @@
+#include "addresslistview.h"
+#include "cim_rekord.h"
+#include "listline.h"
+#include "scripteddialogs.h"
+#include "senderlines.h"
+#include "tamrelo.h"
+#include "workdir.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using Answer = UserDialogs::Answer;
+
+namespace {
+
+QString padded(const QString &text, int width)
+{
+    return text.leftJustified(width, u' ');
+}
+
+QByteArray recordBytes(const QString &nev1, const QString &nev2, const QString &helyseg,
+                       const QString &utca, const QString &irszam)
+{
+    return cim_rekord::fromTexts(nev1, nev2, helyseg, utca, irszam).toBytes();
+}
+
+// Record 1 has a second name line, record 2 has none.
+const QByteArray addressBook =
+    recordBytes("Kovács Béla", "Kovácsné Kiss Éva", "Győr", "Fő utca 1.", "9021") +
+    recordBytes("Kiss Ödön", "", "Pécs", "Ág utca 2.", "7621");
+
+struct Fixture {
+    Fixture()
+    {
+        WorkDir::writeFile(QStringLiteral("cimz.dat"), addressBook);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    QLineEdit *box(const char *name) { return window.findChild<QLineEdit *>(name); }
+    AddressListView *list(const char *name) { return window.findChild<AddressListView *>(name); }
+    QPushButton *button(const char *name) { return window.findChild<QPushButton *>(name); }
+    QStringList senderBoxes()
+    {
+        return {box("Text1")->text(), box("Text2")->text(), box("Text3")->text(),
+                box("Text4")->text()};
+    }
+    void setSenderBoxes(const QStringList &texts)
+    {
+        int i = 0;
+        for (const char *name : {"Text1", "Text2", "Text3", "Text4"})
+            box(name)->setText(texts.value(i++));
+    }
+    void clickLine(int row)
+    {
+        AddressListView *senders = list("List1");
+        const QRect rect = senders->visualRect(senders->model()->index(row, 0));
+        QTest::mouseClick(senders->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    WorkDir dir;
+    ScriptedDialogs dialogs;
+    tamrelo window{dialogs};
+};
+
+const QStringList withSecondName{padded("Kovács Béla", 35), padded("Kovácsné Kiss Éva", 35),
+                                 "9021 " + padded("Győr", 20), padded("Fő utca 1.", 40)};
+const QStringList withoutSecondName{padded("Kiss Ödön", 35), "7621 " + padded("Pécs", 20),
+                                    padded("Ág utca 2.", 40), ""};
+
+} // namespace
+
+// The sender half of the main window: the own address and the lookup in the address book.
+class TestSenderSide : public QObject {
+    Q_OBJECT
+
+private slots:
+    void postcodeMerge_data();
+    void postcodeMerge();
+    void mergeRunsOnceOnTheLastMatch();
+    void noMatchLeavesSenderBoxes();
+    void storeAndRecallOwnAddress();
+    void storeCutsLinesToTheirFields();
+    void storeRefusesWithoutName();
+    void storeAnsweredNoChangesNothing();
+    void recallWithoutOwnAddressFile();
+};
+
+void TestSenderSide::postcodeMerge_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("byClick");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("search, second name line") << "kov" << false << withSecondName;
+    QTest::newRow("search, no second name line") << "kiss" << false << withoutSecondName;
+    QTest::newRow("click, second name line") << "k" << true << withSecondName;
+}
+
+void TestSenderSide::postcodeMerge()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, byClick);
+    QFETCH(QStringList, lines);
+    Fixture f;
+    f.box("Text6")->setText("recipient");
+    QTest::keyClicks(f.box("Text12"), key);
+    if (byClick) {
+        // The list reads Kiss, Kovács; clicking the second line twice gives the same lines.
+        f.clickLine(1);
+        QCOMPARE(f.senderBoxes(), lines);
+        f.clickLine(1);
+    }
+    QCOMPARE(f.senderBoxes(), lines);
+    QCOMPARE(f.window.state().kijelolt_cimzett, 0);
+    QVERIFY(f.list("List2")->lines().isEmpty());
+    QCOMPARE(f.box("Text6")->text(), QStringLiteral("recipient"));
+    QVERIFY(f.dialogs.asked().isEmpty());
+}
+
+void TestSenderSide::mergeRunsOnceOnTheLastMatch()
+{
+    Fixture f;
+    QTest::keyClicks(f.box("Text12"), "k");
+    QCOMPARE(f.list("List1")->lines(), (QStringList{ListLine::of(padded("Kiss Ödön", 35), 2),
+                                                    ListLine::of(padded("Kovács Béla", 35), 1)}));
+    QCOMPARE(f.senderBoxes(), withoutSecondName);
+    f.clickLine(0);
+    QCOMPARE(f.senderBoxes(), withoutSecondName);
+}
+
+void TestSenderSide::noMatchLeavesSenderBoxes()
+{
+    Fixture f;
+    QTest::keyClicks(f.box("Text12"), "kov");
+    QTest::keyClicks(f.box("Text12"), "x");
+    QVERIFY(f.list("List1")->lines().isEmpty());
+    QCOMPARE(f.senderBoxes(), withSecondName);
+}
+
+void TestSenderSide::storeAndRecallOwnAddress()
+{
+    Fixture f;
+    f.setSenderBoxes({"Szabó Anna", "", "1011 Budapest", "Fő u. 3."});
+    f.dialogs.answer({Answer::Yes});
+    QTest::mouseClick(f.button("cmdSajatFelvesz"), Qt::LeftButton);
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked()[0].text, QStringLiteral("Biztos felveszi\n\rSzabó Anna tételt ?"));
+    QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral(" Saját cím felvétele !"));
+    QCOMPARE(f.dialogs.asked()[0].buttons, UserDialogs::Buttons::YesNo);
+    QCOMPARE(WorkDir::readFile("felad.dat"),
+             recordBytes("Szabó Anna", "", "1011 Budapest", "Fő u. 3.", ""));
+    QCOMPARE(f.senderBoxes(), QStringList(4, QString()));
+    QCOMPARE(QApplication::focusWidget(), f.box("Text1"));
+
+    QTest::keyClicks(f.box("Text12"), "k");
+    QVERIFY(!f.list("List1")->lines().isEmpty());
+    QTest::mouseClick(f.button("cmd_felado_keres"), Qt::LeftButton);
+    QVERIFY(f.list("List1")->lines().isEmpty());
+    QCOMPARE(f.senderBoxes(), (QStringList{padded("Szabó Anna", 35), padded("", 35),
+                                           padded("1011 Budapest", 20), padded("Fő u. 3.", 40)}));
+}
+
+void TestSenderSide::storeCutsLinesToTheirFields()
+{
+    Fixture f;
+    QTest::keyClicks(f.box("Text12"), "kov");
+    QCOMPARE(f.box("Text3")->text().size(), 25);
+    f.dialogs.answer({Answer::Yes});
+    QTest::mouseClick(f.button("cmdSajatFelvesz"), Qt::LeftButton);
+    const QByteArray stored = WorkDir::readFile("felad.dat");
+    QCOMPARE(stored.size(), 134);
+    QCOMPARE(stored.mid(70, 20), QByteArray("9021 Gy\xf5r").leftJustified(20));
+    QCOMPARE(stored.mid(130, 4), QByteArray("    "));
+    QTest::mouseClick(f.button("cmd_felado_keres"), Qt::LeftButton);
+    QCOMPARE(f.box("Text3")->text(), "9021 " + padded("Győr", 15));
+}
+
+void TestSenderSide::storeRefusesWithoutName()
+{
+    Fixture f;
+    f.setSenderBoxes({"   ", "név", "város", "utca"});
+    QTest::mouseClick(f.button("cmdSajatFelvesz"), Qt::LeftButton);
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked()[0].text, QStringLiteral("Nincs feladó..."));
+    QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
+    QCOMPARE(f.dialogs.asked()[0].buttons, UserDialogs::Buttons::Ok);
+    QVERIFY(!QFile::exists("felad.dat"));
+}
+
+void TestSenderSide::storeAnsweredNoChangesNothing()
+{
+    Fixture f;
+    const QByteArray before = recordBytes("Régi", "", "", "", "");
+    WorkDir::writeFile("felad.dat", before);
+    f.setSenderBoxes({"Új", "b", "c", "d"});
+    f.dialogs.answer({Answer::No});
+    QTest::mouseClick(f.button("cmdSajatFelvesz"), Qt::LeftButton);
+    QCOMPARE(WorkDir::readFile("felad.dat"), before);
+    QCOMPARE(f.senderBoxes(), (QStringList{"Új", "b", "c", "d"}));
+}
+
+void TestSenderSide::recallWithoutOwnAddressFile()
+{
+    Fixture f;
+    QTest::keyClicks(f.box("Text12"), "kov");
+    QTest::mouseClick(f.button("cmd_felado_keres"), Qt::LeftButton);
+    QVERIFY(QFile::exists("felad.dat"));
+    QCOMPARE(QFileInfo("felad.dat").size(), 0);
+    QVERIFY(f.list("List1")->lines().isEmpty());
+    QCOMPARE(f.senderBoxes(), withSecondName);
+    QVERIFY(f.dialogs.asked().isEmpty());
+}
+
+QTEST_MAIN(TestSenderSide)
+#include "test_senderside.moc"
