@@ -1,6 +1,7 @@
 #include "qtuserdialogs.h"
 
 #include <QMessageBox>
+#include <QPrintDialog>
 
 UserDialogs::Answer QtUserDialogs::message(const QString &text, const QString &title,
                                            Buttons buttons, Icon icon)
@@ -51,4 +52,10 @@ QString QtUserDialogs::withLineBreaks(const QString &text)
         result.append(u'\n');
     }
     return result;
+}
+
+bool QtUserDialogs::choosePrinter(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, m_parent);
+    return dialog.exec() == QDialog::Accepted;
 }

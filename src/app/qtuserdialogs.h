@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// The real dialogs: QMessageBox over the given window.
+// The real dialogs: QMessageBox and QPrintDialog over the given window.
 class QtUserDialogs : public UserDialogs {
 public:
     explicit QtUserDialogs(QWidget *parent = nullptr)
@@ -16,6 +16,7 @@ public:
 
     Answer message(const QString &text, const QString &title, Buttons buttons,
                    Icon icon = Icon::None) override;
+    bool choosePrinter(QPrinter &printer) override;
 
     // Turns each line feed, carriage return, or pair of the two into one line break.
     static QString withLineBreaks(const QString &text);

@@ -3,6 +3,7 @@
 #include "addressfile.h"
 #include "addresslisting.h"
 #include "addresslistview.h"
+#include "b_tipus.h"
 #include "clickablepicture.h"
 #include "fileerror.h"
 #include "layoutsettingsfile.h"
@@ -14,7 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -43,6 +46,12 @@ tamrelo::tamrelo(UserDialogs &dialogs, QWidget *parent)
     connect(m_ui.Text12, &QLineEdit::textChanged, this, &tamrelo::searchSenders);
     connect(m_ui.List1, &AddressListView::lineChosen, this, &tamrelo::selectSenderLine);
     connect(m_ui.cmd_konvert, &ClickablePicture::clicked, this, &tamrelo::importLegacyFile);
+    connect(m_ui.Image1[0], &ClickablePicture::clicked, this, [this] { openDimensionsDialog(1); });
+    connect(m_ui.Image1[1], &ClickablePicture::clicked, this, [this] { openDimensionsDialog(2); });
+    connect(m_ui.Image2, &ClickablePicture::clicked, this, [this] { openDimensionsDialog(3); });
+    connect(m_ui.cmd_nyomtat, &QPushButton::clicked, this, &tamrelo::printEnvelope);
+    m_ui.cmd_nyomtat->setMouseTracking(true);
+    m_ui.cmd_nyomtat->installEventFilter(this);
     connectEnterKeys();
 
     load();
@@ -314,6 +323,120 @@ void tamrelo::fillSenderBoxes(const SenderLines &sender)
 SenderLines tamrelo::senderFromBoxes() const
 {
     return {{m_ui.Text1->text(), m_ui.Text2->text(), m_ui.Text3->text(), m_ui.Text4->text()}};
+}
+
+void tamrelo::openDimensionsDialog(int tipus)
+{
+    m_state.aktualis_tipus = static_cast<qint16>(tipus);
+    b_tipus dialog(m_state, m_dialogs, this);
+    if (dialog.exec() == QDialog::Accepted)
+        clearEnvelopeTypeOptions();
+}
+
+void tamrelo::printEnvelope()
+{
+    const int tipus = chosenEnvelopeType();
+    if (tipus == 0) {
+        m_dialogs.error(QStringLiteral(" Nincs kijelölve boríték típus!"));
+        return;
+    }
+    if (TextFields::trimSpaces(m_ui.Text1->text()).isEmpty() ||
+        TextFields::trimSpaces(m_ui.Text6->text()).isEmpty()) {
+        m_dialogs.error(QStringLiteral("Nincs feladó vagy címzett..."));
+        return;
+    }
+    m_printJob.add(envelopeFromBoxes(tipus));
+    ++nyomtatott_db;
+    const auto answer = m_dialogs.message(
+        QStringLiteral("Akarsz még további borítékot nyomtatni? \n\r\n\rEddigi kijelölve: ") +
+            QString::number(nyomtatott_db) + QStringLiteral(" db. boríték"),
+        QStringLiteral(" Boríték nyomtatás "), UserDialogs::Buttons::YesNoCancel,
+        UserDialogs::Icon::Question);
+    switch (answer) {
+    case UserDialogs::Answer::Yes:
+        utolso_cimzett = m_ui.Text6->text();
+        break;
+    case UserDialogs::Answer::No:
+        utolso_cimzett = m_ui.Text6->text();
+        submitPrintJob();
+        break;
+    default:
+        m_printJob.abandon();
+        nyomtatott_db = 0;
+        break;
+    }
+}
+
+void tamrelo::submitPrintJob()
+{
+    nyomtatott_db = 0;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setCopyCount(1);
+    if (!m_dialogs.choosePrinter(printer)) {
+        m_printJob.abandon();
+        return;
+    }
+    if (const auto failure = m_printJob.printTo(printer)) {
+        m_dialogs.message(failure->description + QStringLiteral("\r\nHibakód száma : ") +
+                              QString::number(failure->number),
+                          QStringLiteral("!  H I B A  ! "), UserDialogs::Buttons::Ok);
+    }
+}
+
+bool tamrelo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui.cmd_nyomtat && event->type() == QEvent::MouseMove)
+        m_ui.cmd_nyomtat->setToolTip(utolso_cimzett);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void tamrelo::closeEvent(QCloseEvent *event)
+{
+    if (m_printJob.isOpen()) {
+        // Envelopes confirmed with Yes are still waiting: offer to print them rather than lose
+        // them silently.
+        const auto answer = m_dialogs.message(
+            QStringLiteral("A nyomtatási feladatban %1 db. boríték vár nyomtatásra.\n\r"
+                           "Kinyomtatja kilépés előtt?")
+                .arg(m_printJob.pageCount()),
+            QStringLiteral(" Boríték nyomtatás "), UserDialogs::Buttons::YesNoCancel,
+            UserDialogs::Icon::Question);
+        if (answer == UserDialogs::Answer::Cancel) {
+            event->ignore();
+            return;
+        }
+        if (answer == UserDialogs::Answer::Yes)
+            submitPrintJob();
+        m_printJob.abandon();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+int tamrelo::chosenEnvelopeType() const
+{
+    for (int i = 0; i < 3; ++i) {
+        if (m_ui.Option1[i]->isChecked())
+            return i + 1;
+    }
+    return 0;
+}
+
+void tamrelo::clearEnvelopeTypeOptions()
+{
+    for (QRadioButton *option : m_ui.Option1) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
+EnvelopePage tamrelo::envelopeFromBoxes(int tipus) const
+{
+    return {tipus,
+            m_state.offsets,
+            {m_ui.Text1->text(), m_ui.Text2->text(), m_ui.Text3->text(), m_ui.Text4->text()},
+            {m_ui.Text6->text(), m_ui.Text7->text(), m_ui.Text8->text(), m_ui.Text9->text(),
+             m_ui.Text10->text()}};
 }
 
 void tamrelo::showFileError(const FileError &error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addresslisting.h"
+#include "printjob.h"
 #include "programstate.h"
 #include "senderlines.h"
 #include "tamreloui.h"
@@ -17,7 +18,8 @@ class UserDialogs;
  * envelope drawing) and writes the outcome back into the controls. Questions and errors go
  * through UserDialogs, so tests can answer them. The state that lives for the whole process
  * (the envelope type, its offsets, the selected recipient) is the ProgramState member, which
- * the dimensions dialog shares.
+ * the dimensions dialog shares. Envelopes collect in a PrintJob until the user ends the job;
+ * only then is the printer chosen and every page drawn onto it.
  */
 class tamrelo : public QMainWindow {
     Q_OBJECT
@@ -27,6 +29,11 @@ public:
 
     const ProgramState &state() const { return m_state; }
     const TamreloUi &ui() const { return m_ui; }
+    int printedCount() const { return nyomtatott_db; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void clearSender();
@@ -49,6 +56,9 @@ private slots:
 
     void importLegacyFile();
 
+    void openDimensionsDialog(int tipus);
+    void printEnvelope();
+
 private:
     void load();
     std::optional<AddressListing> listInto(AddressListView *list, const QString &key);
@@ -65,8 +75,18 @@ private:
     void loadEnvelopeType(int tipus);
     void connectEnterKeys();
     void showFileError(const FileError &error);
+    // The envelope type whose option button is selected, 0 when none is.
+    int chosenEnvelopeType() const;
+    void clearEnvelopeTypeOptions();
+    EnvelopePage envelopeFromBoxes(int tipus) const;
+    void submitPrintJob();
 
     UserDialogs &m_dialogs;
     TamreloUi m_ui;
     ProgramState m_state;
+    PrintJob m_printJob;
+    // Envelopes drawn into the open print job.
+    int nyomtatott_db = 0;
+    // The print button's tooltip: the recipient of the last envelope asked about.
+    QString utolso_cimzett;
 };

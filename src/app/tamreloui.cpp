@@ -5,6 +5,7 @@
 #include "envelopepictures.h"
 #include "envelopetype.h"
 #include "selectingedit.h"
+#include "twips.h"
 #include "windowfonts.h"
 
 #include <QAction>
@@ -16,12 +17,6 @@
 #include <QRadioButton>
 
 namespace {
-
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0),
-                 qRound(height / 15.0));
-}
 
 template <typename Control>
 Control *place(Control *control, const QString &name, const QRect &geometry)
@@ -123,39 +118,39 @@ void TamreloUi::setupSenderHalf(QWidget *client)
     const QFont regular = WindowFonts::regular();
     const QFont formFont = WindowFonts::formFont();
     blueLabel(client, QStringLiteral("Label1_0"), QStringLiteral("Feladó"),
-              twips(660, 60, 1185, 255));
-    Text1 = textBox(client, QStringLiteral("Text1"), twips(240, 300, 2925, 315), regular,
+              Twips::rect(660, 60, 1185, 255));
+    Text1 = textBox(client, QStringLiteral("Text1"), Twips::rect(240, 300, 2925, 315), regular,
                     QStringLiteral("Feladó neve"));
-    label(client, QStringLiteral("Label2_0"), QStringLiteral("név"), twips(3240, 360, 435, 255),
-          formFont);
-    Text2 = textBox(client, QStringLiteral("Text2"), twips(240, 630, 2925, 285), regular,
+    label(client, QStringLiteral("Label2_0"), QStringLiteral("név"),
+          Twips::rect(3240, 360, 435, 255), formFont);
+    Text2 = textBox(client, QStringLiteral("Text2"), Twips::rect(240, 630, 2925, 285), regular,
                     QStringLiteral("Feladó második névsora"));
-    label(client, QStringLiteral("Label2_1"), QStringLiteral("név"), twips(3240, 660, 375, 255),
-          formFont);
-    Text3 = textBox(client, QStringLiteral("Text3"), twips(240, 990, 2655, 315), regular,
+    label(client, QStringLiteral("Label2_1"), QStringLiteral("név"),
+          Twips::rect(3240, 660, 375, 255), formFont);
+    Text3 = textBox(client, QStringLiteral("Text3"), Twips::rect(240, 990, 2655, 315), regular,
                     QStringLiteral("Feladó helysége"));
     label(client, QStringLiteral("Label2_2"), QStringLiteral("helység"),
-          twips(2940, 1020, 705, 255), formFont);
-    Text4 = textBox(client, QStringLiteral("Text4"), twips(240, 1320, 2655, 285), regular,
+          Twips::rect(2940, 1020, 705, 255), formFont);
+    Text4 = textBox(client, QStringLiteral("Text4"), Twips::rect(240, 1320, 2655, 285), regular,
                     QStringLiteral("Feladó címe"));
-    label(client, QStringLiteral("Label2_3"), QStringLiteral("cím"), twips(2940, 1350, 435, 255),
-          formFont);
+    label(client, QStringLiteral("Label2_3"), QStringLiteral("cím"),
+          Twips::rect(2940, 1350, 435, 255), formFont);
 
     cmdSajatFelvesz =
         button(client, QStringLiteral("cmdSajatFelvesz"), QStringLiteral("Felvesz"),
-               twips(225, 1620, 870, 285), regular, QStringLiteral("Saját cím felvétele."));
+               Twips::rect(225, 1620, 870, 285), regular, QStringLiteral("Saját cím felvétele."));
     makeRed(cmdSajatFelvesz);
     Command3D1 = button(client, QStringLiteral("Command3D1"), QStringLiteral("Mezők törlése"),
-                        twips(1170, 1620, 1155, 300), regular);
+                        Twips::rect(1170, 1620, 1155, 300), regular);
     cmd_felado_keres = button(client, QStringLiteral("cmd_felado_keres"),
-                              QStringLiteral("Saját cím"), twips(225, 1980, 1155, 330), formFont,
-                              QStringLiteral("Saját cím beolvasása feladónak."));
+                              QStringLiteral("Saját cím"), Twips::rect(225, 1980, 1155, 330),
+                              formFont, QStringLiteral("Saját cím beolvasása feladónak."));
 
     label(client, QStringLiteral("Label2_11"), QStringLiteral("Keresendő"),
-          twips(60, 2580, 795, 255), regular, Qt::AlignRight | Qt::AlignTop);
-    Text12 = textBox(client, QStringLiteral("Text12"), twips(900, 2580, 1755, 285), regular,
+          Twips::rect(60, 2580, 795, 255), regular, Qt::AlignRight | Qt::AlignTop);
+    Text12 = textBox(client, QStringLiteral("Text12"), Twips::rect(900, 2580, 1755, 285), regular,
                      QStringLiteral("Keresendő feladó"));
-    List1 = sortedList(client, QStringLiteral("List1"), twips(240, 2940, 2415, 2790),
+    List1 = sortedList(client, QStringLiteral("List1"), Twips::rect(240, 2940, 2415, 2790),
                        QStringLiteral("Feladók listája"));
 
     auto *line = place(new QFrame(client), QStringLiteral("Line1"), QRect(257, 6, 3, 376));
@@ -170,14 +165,14 @@ void TamreloUi::setupEnvelopeTypes(QWidget *client)
     const QFont formFont = WindowFonts::formFont();
     Label3 = label(client, QStringLiteral("Label3"),
                    QStringLiteral("Beállításhoz klikkelj a beállítani kívánt borítékra"),
-                   twips(4005, 135, 1995, 465), regular, Qt::AlignHCenter | Qt::AlignTop);
+                   Twips::rect(4005, 135, 1995, 465), regular, Qt::AlignHCenter | Qt::AlignTop);
     Label3->setWordWrap(true);
 
     const std::array<int, 3> optionTops{765, 1395, 2100};
     for (int i = 0; i < 3; ++i) {
         auto *option =
             place(new QRadioButton(QStringLiteral("Option1"), client),
-                  QStringLiteral("Option1_%1").arg(i), twips(4410, optionTops[i], 195, 240));
+                  QStringLiteral("Option1_%1").arg(i), Twips::rect(4410, optionTops[i], 195, 240));
         option->setFont(formFont);
         option->setAccessibleName(EnvelopeType::byNumber(i + 1).name);
         Option1[i] = option;
@@ -185,24 +180,24 @@ void TamreloUi::setupEnvelopeTypes(QWidget *client)
     Option1[0]->setChecked(true);
 
     Image1[0] = picture(client, QStringLiteral("Image1_0"), EnvelopePictures::normalEnvelope(),
-                        twips(4770, 675, 540, 375), 1);
+                        Twips::rect(4770, 675, 540, 375), 1);
     Image1[1] = picture(client, QStringLiteral("Image1_1"), EnvelopePictures::c5Envelope(),
-                        twips(4770, 1170, 510, 720), 2);
+                        Twips::rect(4770, 1170, 510, 720), 2);
     Image2 = picture(client, QStringLiteral("Image2"), EnvelopePictures::chequeEnvelope(),
-                     twips(4740, 2010, 795, 390), 3);
+                     Twips::rect(4740, 2010, 795, 390), 3);
 
     cmd_nyomtat = button(client, QStringLiteral("cmd_nyomtat"), QStringLiteral("&Nyomtatás"),
-                         twips(3195, 3105, 1515, 810), formFont);
+                         Twips::rect(3195, 3105, 1515, 810), formFont);
     cmd_cmodosit = button(client, QStringLiteral("cmd_cmodosit"), QStringLiteral("Módosít"),
-                          twips(4140, 5085, 840, 285), formFont,
+                          Twips::rect(4140, 5085, 840, 285), formFont,
                           QStringLiteral("Kijelölt címzett módosítása."));
     cmdCimzettFelvesz =
         button(client, QStringLiteral("cmdCimzettFelvesz"), QStringLiteral("Felvesz"),
-               twips(4140, 5490, 870, 285), regular, QStringLiteral("Címzett felvétele."));
+               Twips::rect(4140, 5490, 870, 285), regular, QStringLiteral("Címzett felvétele."));
     makeRed(cmdCimzettFelvesz);
 
     cmd_konvert = place(new ClickablePicture(client), QStringLiteral("cmd_konvert"),
-                        twips(570, 6450, 1575, 585));
+                        Twips::rect(570, 6450, 1575, 585));
     cmd_konvert->setFrameStyle(QFrame::Box | QFrame::Plain);
     cmd_konvert->setLineWidth(1);
     cmd_konvert->setFocusPolicy(Qt::StrongFocus);
@@ -215,39 +210,43 @@ void TamreloUi::setupRecipientHalf(QWidget *client)
     const QFont formFont = WindowFonts::formFont();
     const auto right = Qt::AlignRight | Qt::AlignTop;
     blueLabel(client, QStringLiteral("Label1_1"), QStringLiteral("Címzett"),
-              twips(6570, 30, 1185, 285));
-    List2 = sortedList(client, QStringLiteral("List2"), twips(6030, 300, 2445, 2985),
+              Twips::rect(6570, 30, 1185, 285));
+    List2 = sortedList(client, QStringLiteral("List2"), Twips::rect(6030, 300, 2445, 2985),
                        QStringLiteral("Címzettek listája"));
     cmd_cimzett_keres =
         button(client, QStringLiteral("cmd_cimzett_keres"), QStringLiteral("&Teljes lista"),
-               twips(7290, 3360, 1095, 315), formFont);
+               Twips::rect(7290, 3360, 1095, 315), formFont);
     label(client, QStringLiteral("Label2_10"), QStringLiteral("Keresendő"),
-          twips(5070, 3780, 915, 255), regular, right);
-    Text11 = textBox(client, QStringLiteral("Text11"), twips(6060, 3720, 2355, 285), regular,
+          Twips::rect(5070, 3780, 915, 255), regular, right);
+    Text11 = textBox(client, QStringLiteral("Text11"), Twips::rect(6060, 3720, 2355, 285), regular,
                      QStringLiteral("Keresendő címzett"));
-    label(client, QStringLiteral("Label2_5"), QStringLiteral("név"), twips(5100, 4110, 915, 255),
-          formFont, right);
-    Text6 = textBox<SelectingEdit>(client, QStringLiteral("Text6"), twips(6060, 4080, 2355, 315),
-                                   regular, QStringLiteral("Címzett neve"));
-    label(client, QStringLiteral("Label2_6"), QStringLiteral("név"), twips(5070, 4440, 915, 255),
-          formFont, right);
-    Text7 = textBox<SelectingEdit>(client, QStringLiteral("Text7"), twips(6060, 4410, 2355, 285),
-                                   regular, QStringLiteral("Címzett második névsora"));
+    label(client, QStringLiteral("Label2_5"), QStringLiteral("név"),
+          Twips::rect(5100, 4110, 915, 255), formFont, right);
+    Text6 =
+        textBox<SelectingEdit>(client, QStringLiteral("Text6"), Twips::rect(6060, 4080, 2355, 315),
+                               regular, QStringLiteral("Címzett neve"));
+    label(client, QStringLiteral("Label2_6"), QStringLiteral("név"),
+          Twips::rect(5070, 4440, 915, 255), formFont, right);
+    Text7 =
+        textBox<SelectingEdit>(client, QStringLiteral("Text7"), Twips::rect(6060, 4410, 2355, 285),
+                               regular, QStringLiteral("Címzett második névsora"));
     label(client, QStringLiteral("Label2_7"), QStringLiteral("helység"),
-          twips(5100, 4830, 915, 255), formFont, right);
-    Text8 = textBox<SelectingEdit>(client, QStringLiteral("Text8"), twips(6060, 4770, 2355, 315),
-                                   regular, QStringLiteral("Címzett helysége"));
-    label(client, QStringLiteral("Label2_8"), QStringLiteral("cím"), twips(5100, 5130, 915, 255),
-          formFont, right);
-    Text9 = textBox<SelectingEdit>(client, QStringLiteral("Text9"), twips(6060, 5100, 2355, 285),
-                                   regular, QStringLiteral("Címzett címe"));
+          Twips::rect(5100, 4830, 915, 255), formFont, right);
+    Text8 =
+        textBox<SelectingEdit>(client, QStringLiteral("Text8"), Twips::rect(6060, 4770, 2355, 315),
+                               regular, QStringLiteral("Címzett helysége"));
+    label(client, QStringLiteral("Label2_8"), QStringLiteral("cím"),
+          Twips::rect(5100, 5130, 915, 255), formFont, right);
+    Text9 =
+        textBox<SelectingEdit>(client, QStringLiteral("Text9"), Twips::rect(6060, 5100, 2355, 285),
+                               regular, QStringLiteral("Címzett címe"));
     label(client, QStringLiteral("Label2_9"), QStringLiteral("ir. szám"),
-          twips(5085, 5490, 915, 255), formFont, right);
+          Twips::rect(5085, 5490, 915, 255), formFont, right);
     Text10 =
-        textBox<SelectingEdit>(client, QStringLiteral("Text10"), twips(6075, 5445, 1245, 360),
+        textBox<SelectingEdit>(client, QStringLiteral("Text10"), Twips::rect(6075, 5445, 1245, 360),
                                WindowFonts::bold975(), QStringLiteral("Címzett irányítószáma"));
     Command3D2 = button(client, QStringLiteral("Command3D2"), QStringLiteral("Mezők törlése"),
-                        twips(7350, 5460, 1155, 315), regular);
+                        Twips::rect(7350, 5460, 1155, 315), regular);
 }
 
 void TamreloUi::setTabOrder()

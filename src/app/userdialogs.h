@@ -2,8 +2,10 @@
 
 #include <QString>
 
-// The modal questions the program asks the user. The real program shows Qt's dialogs; tests
-// answer them from a script.
+class QPrinter;
+
+// The modal questions the program asks the user, and the print dialog. The real program shows Qt's
+// dialogs; tests answer them from a script.
 class UserDialogs {
 public:
     enum class Buttons { Ok, YesNo, YesNoCancel };
@@ -16,6 +18,9 @@ public:
     // default; closing a Yes/No/Cancel box with the window's close control answers Cancel.
     virtual Answer message(const QString &text, const QString &title, Buttons buttons,
                            Icon icon = Icon::None) = 0;
+
+    // Shows the system's print dialog for the printer; false when the user cancels it.
+    virtual bool choosePrinter(QPrinter &printer) = 0;
 
     // An error the user caused or a refused file operation: OK alone, no icon.
     void error(const QString &text) { message(text, QStringLiteral("! H I B A ! "), Buttons::Ok); }

@@ -1,5 +1,7 @@
 #include "scripteddialogs.h"
 
+#include <QPrinter>
+
 UserDialogs::Answer ScriptedDialogs::message(const QString &text, const QString &title,
                                              Buttons buttons, Icon icon)
 {
@@ -13,8 +15,20 @@ UserDialogs::Answer ScriptedDialogs::message(const QString &text, const QString 
     return m_answers.dequeue();
 }
 
+bool ScriptedDialogs::choosePrinter(QPrinter &printer)
+{
+    m_printDialogCopies.append(printer.copyCount());
+    if (m_printDialogAnswers.isEmpty()) {
+        ++m_unanswered;
+        return false;
+    }
+    return m_printDialogAnswers.dequeue()(printer);
+}
+
 void ScriptedDialogs::clear()
 {
+    m_printDialogAnswers.clear();
+    m_printDialogCopies.clear();
     m_answers.clear();
     m_asked.clear();
     m_unanswered = 0;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <functional>
 
 // Answers the program's questions from a queue and records every message asked, so a test
 // can check the exact texts. A message with no answer left counts as Cancel and is recorded.
@@ -16,18 +17,29 @@ public:
         Icon icon;
     };
 
+    // Answers to the message boxes, in the order they are asked.
     void answer(std::initializer_list<Answer> answers) { m_answers.append(answers); }
+    // The next print dialog: set up the printer and return whether to print (OK) or not.
+    void answerPrintDialog(std::function<bool(QPrinter &)> answer)
+    {
+        m_printDialogAnswers.enqueue(std::move(answer));
+    }
 
     Answer message(const QString &text, const QString &title, Buttons buttons,
                    Icon icon = Icon::None) override;
+    bool choosePrinter(QPrinter &printer) override;
 
     const QList<Message> &asked() const { return m_asked; }
+    // How many print dialogs were shown, and the copy count each one started with.
+    const QList<int> &printDialogCopyCounts() const { return m_printDialogCopies; }
     qsizetype unansweredCount() const { return m_unanswered; }
     qsizetype pendingAnswers() const { return m_answers.size(); }
     void clear();
 
 private:
     QQueue<Answer> m_answers;
+    QQueue<std::function<bool(QPrinter &)>> m_printDialogAnswers;
+    QList<int> m_printDialogCopies;
     QList<Message> m_asked;
     qsizetype m_unanswered = 0;
 };

@@ -1,0 +1,186 @@
+#include "b_tipus.h"
+
+#include "envelopepictures.h"
+#include "envelopetype.h"
+#include "fileerror.h"
+#include "layoutsettingsfile.h"
+#include "textfields.h"
+#include "twips.h"
+#include "userdialogs.h"
+#include "windowfonts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+struct DistanceBox {
+    const char *toolTip;
+    const char *fieldName;
+    QRect place;
+    int unitLabelIndex;
+    QRect unitPlace;
+};
+
+const std::array<DistanceBox, 4> distanceBoxes{{
+    {"Feladó szöveg távolsága (mm-ben) a boríték bal szélétől.", "Feladó – bal széltől",
+     Twips::rect(135, 1215, 600, 285), 1, Twips::rect(765, 1305, 375, 195)},
+    {"Feladó szöveg távolsága (mm-ben) a boríték tetejétől", "Feladó – tetőtől",
+     Twips::rect(1530, 90, 600, 285), 0, Twips::rect(2160, 180, 375, 195)},
+    {"Címzett szöveg távolsága (mm-ben) a boríték tetejétől", "Címzett – tetőtől",
+     Twips::rect(3915, 720, 600, 285), 2, Twips::rect(4545, 810, 375, 195)},
+    {"Címzett szöveg távolsága (mm-ben) a boríték bal szélétől.", "Címzett – bal széltől",
+     Twips::rect(1890, 1170, 600, 285), 3, Twips::rect(2520, 1260, 375, 195)},
+}};
+
+// The lines of the envelope drawing, by their end points in twips.
+const std::array<QLine, 8> drawingLines{{
+    {450, 0, 450, 360},
+    {1485, 225, 495, 90},
+    {45, 810, 270, 810},
+    {225, 1170, 135, 855},
+    {3060, 1800, 45, 1800},
+    {2205, 1530, 2655, 1755},
+    {3195, 45, 3195, 1530},
+    {3825, 855, 3285, 1170},
+}};
+
+} // namespace
+
+b_tipus::b_tipus(const ProgramState &state, UserDialogs &dialogs, QWidget *parent)
+    : QDialog(parent)
+    , m_state(state)
+    , m_dialogs(dialogs)
+{
+    setupUi();
+    connect(m_cmdOk, &QPushButton::clicked, this, &b_tipus::store);
+    connect(m_command2, &QPushButton::clicked, this, &QDialog::reject);
+    load();
+}
+
+void b_tipus::setupUi()
+{
+    setObjectName(QStringLiteral("b_tipus"));
+    setWindowTitle(QStringLiteral("Nyomtatási méretek..."));
+    setWindowIcon(EnvelopePictures::windowIcon());
+    setModal(true);
+    setFixedSize(Twips::size(5220, 3000));
+
+    const auto borderedLabel = [this](const QString &name, const QString &text,
+                                      const QRect &place) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(name);
+        label->setGeometry(place);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    };
+    borderedLabel(QStringLiteral("Label1_0"), QStringLiteral("Feladó"),
+                  Twips::rect(315, 360, 1005, 600));
+    borderedLabel(QStringLiteral("Label1_1"), QStringLiteral("Címzett"),
+                  Twips::rect(3150, 1620, 1860, 1095));
+
+    for (std::size_t i = 0; i < distanceBoxes.size(); ++i) {
+        const DistanceBox &box = distanceBoxes[i];
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        edit->setGeometry(box.place);
+        edit->setToolTip(QString::fromUtf8(box.toolTip));
+        edit->setAccessibleName(QString::fromUtf8(box.toolTip));
+        m_text1[i] = edit;
+        auto *unit = new QLabel(QStringLiteral("mm"), this);
+        unit->setObjectName(QStringLiteral("Label2_%1").arg(box.unitLabelIndex));
+        unit->setGeometry(box.unitPlace);
+    }
+
+    m_label3 = new QLabel(QStringLiteral("Normál Boríték"), this);
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_label3->setGeometry(Twips::rect(45, 1935, 3030, 555));
+    m_label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_label3->setFont(WindowFonts::sansSerif(12, false));
+    QPalette palette = m_label3->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    m_label3->setPalette(palette);
+
+    const auto button = [this](const QString &name, const QString &text, const QRect &place,
+                               const QString &toolTip) {
+        auto *control = new QPushButton(text, this);
+        control->setObjectName(name);
+        control->setGeometry(place);
+        control->setToolTip(toolTip);
+        control->setAutoDefault(false);
+        return control;
+    };
+    m_cmdOk = button(QStringLiteral("cmd_ok"), QStringLiteral("&OK"),
+                     Twips::rect(0, 2610, 600, 330), QStringLiteral("Méret módosítás"));
+    m_command2 =
+        button(QStringLiteral("Command2"), QStringLiteral("&Mégsem"),
+               Twips::rect(675, 2610, 735, 330), QStringLiteral("Visszalép módosítás nélkül"));
+
+    setTabOrder(m_text1[0], m_text1[1]);
+    setTabOrder(m_text1[1], m_text1[2]);
+    setTabOrder(m_text1[2], m_text1[3]);
+    setTabOrder(m_text1[3], m_cmdOk);
+    setTabOrder(m_cmdOk, m_command2);
+}
+
+void b_tipus::load()
+{
+    const QRect screenArea = (parentWidget() ? parentWidget()->screen() : screen())->geometry();
+    move(screenArea.left() + (screenArea.width() - width()) / 2,
+         screenArea.top() + (screenArea.height() - height()) / 2);
+
+    meret_rekord rekord;
+    if (auto error = LayoutSettingsFile::load(rekord))
+        m_dialogs.error(error->message());
+    if (!EnvelopeType::isValid(m_state.aktualis_tipus))
+        return;
+    const EnvelopeOffsets group = rekord.group(m_state.aktualis_tipus);
+    m_label3->setText(EnvelopeType::byNumber(m_state.aktualis_tipus).name);
+    const std::array<qint16, 4> distances{group.felado_bal, group.felado_fent, group.cimzett_fent,
+                                          group.cimzett_bal};
+    for (std::size_t i = 0; i < distances.size(); ++i)
+        m_text1[i]->setText(QString::number(distances[i]));
+}
+
+std::optional<qint16> b_tipus::distanceIn(const QLineEdit *box)
+{
+    bool ok = false;
+    const int value = TextFields::trimSpaces(box->text()).toInt(&ok);
+    if (!ok || value < -32768 || value > 32767)
+        return std::nullopt;
+    return static_cast<qint16>(value);
+}
+
+void b_tipus::store()
+{
+    std::array<qint16, 4> distances{};
+    for (std::size_t i = 0; i < distances.size(); ++i) {
+        const std::optional<qint16> distance = distanceIn(m_text1[i]);
+        if (!distance) {
+            m_dialogs.error(QStringLiteral("A(z) „%1” mezőben nem egész szám áll.\nÍrjon be egy "
+                                           "-32768 és 32767 közötti egész számot (mm).")
+                                .arg(QString::fromUtf8(distanceBoxes[i].fieldName)));
+            m_text1[i]->setFocus();
+            return;
+        }
+        distances[i] = *distance;
+    }
+    const EnvelopeOffsets group{distances[0], distances[1], distances[2], distances[3]};
+    if (auto error = LayoutSettingsFile::storeGroup(m_state.aktualis_tipus, group)) {
+        m_dialogs.error(error->message());
+        return;
+    }
+    accept();
+}
+
+void b_tipus::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const QLine &line : drawingLines)
+        painter.drawLine(Twips::point(line.p1()), Twips::point(line.p2()));
+}

@@ -1,0 +1,142 @@
+#include "enveloperenderer.h"
+#include "pdfwords.h"
+#include "printjob.h"
+
+#include <QFontInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+EnvelopePage envelope(int tipus, EnvelopeOffsets offsets)
+{
+    return {tipus,
+            offsets,
+            {"  Szabó Anna ", "Kiss utca 2.", "1011 Budapest", "Magyarország"},
+            {" Kovács  János ", "Kovácsné Éva", "győr ", "Fő utca 1.", "9021"}};
+}
+
+// Prints the pages to a PDF file through QPrinter, the way the print job does.
+QString printToPdf(const QTemporaryDir &dir, const QList<EnvelopePage> &pages)
+{
+    const QString path = dir.filePath(QStringLiteral("job.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(true);
+    PrintJob job;
+    for (const EnvelopePage &page : pages)
+        job.add(page);
+    const auto failure = job.printTo(printer);
+    return failure ? QString() : path;
+}
+
+const PdfWord *find(const QList<PdfWord> &words, const QString &text)
+{
+    for (const PdfWord &word : words) {
+        if (word.text == text)
+            return &word;
+    }
+    return nullptr;
+}
+
+constexpr double tolerance = 0.6;
+
+} // namespace
+
+// One envelope drawn onto a real PDF page and read back with poppler.
+class TestEnvelopeRendering : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printingFaceIsASerifWithTimesMetrics();
+    void linesSitAtTheirOffsets_data();
+    void linesSitAtTheirOffsets();
+    void eachPageKeepsItsOrientation();
+};
+
+void TestEnvelopeRendering::printingFaceIsASerifWithTimesMetrics()
+{
+    EnvelopeRenderer::registerFontSubstitutes();
+    const QFontInfo info(QFont(EnvelopeRenderer::fontFamily));
+    QVERIFY2(info.family() == QLatin1String("Times New Roman") ||
+                 info.family() == QLatin1String("Liberation Serif"),
+             qPrintable(info.family()));
+}
+
+void TestEnvelopeRendering::linesSitAtTheirOffsets_data()
+{
+    QTest::addColumn<int>("tipus");
+    QTest::addColumn<EnvelopeOffsets>("offsets");
+    QTest::addColumn<double>("shift");
+    QTest::newRow("type 1, portrait") << 1 << EnvelopeOffsets{12, 8, 45, 90} << 0.0;
+    QTest::newRow("type 2, landscape") << 2 << EnvelopeOffsets{20, 15, 60, 120} << 0.0;
+    QTest::newRow("type 3, shifted by 15") << 3 << EnvelopeOffsets{5, 10, 50, 100} << 15.0;
+}
+
+void TestEnvelopeRendering::linesSitAtTheirOffsets()
+{
+    QFETCH(int, tipus);
+    QFETCH(EnvelopeOffsets, offsets);
+    QFETCH(double, shift);
+    QTemporaryDir dir;
+    const QString pdf = printToPdf(dir, {envelope(tipus, offsets)});
+    QVERIFY(!pdf.isEmpty());
+    const QList<PdfWord> words = PdfReader::words(pdf);
+
+    QCOMPARE(PdfReader::lines(words, 1),
+             (QStringList{"Szabó Anna", "Kiss utca 2.", "1011 Budapest", "Magyarország",
+                          "Kovács János", "Kovácsné Éva", "GYŐR", "Fő utca 1.", "9021"}));
+
+    // The sender block: four lines from the sender offsets, one 10-point line apart.
+    const PdfWord *sender = find(words, "Szabó");
+    QVERIFY(sender);
+    QCOMPARE_LE(std::abs(sender->box.left() - offsets.felado_bal), tolerance);
+    QCOMPARE_LE(std::abs(sender->box.top() - (shift + offsets.felado_fent)), tolerance);
+    const double senderLine = find(words, "Kiss")->box.top() - sender->box.top();
+    QCOMPARE_LE(
+        std::abs(find(words, "Magyarország")->box.top() - sender->box.top() - 3 * senderLine),
+        tolerance);
+
+    // The recipient block: name, second name, two empty lines, town, street, an empty line,
+    // then the postcode, every line starting at the recipient's left offset.
+    const PdfWord *name = find(words, "Kovács");
+    QVERIFY(name);
+    QCOMPARE_LE(std::abs(name->box.left() - offsets.cimzett_bal), tolerance);
+    QCOMPARE_LE(std::abs(name->box.top() - (shift + offsets.cimzett_fent)), tolerance);
+    const double line = find(words, "Kovácsné")->box.top() - name->box.top();
+    QCOMPARE_LE(std::abs(line / senderLine - 14.0 / 10.0), 0.05);
+    const QList<std::pair<QString, int>> recipientLines{{"GYŐR", 4}, {"Fő", 5}, {"9021", 7}};
+    for (const auto &[text, index] : recipientLines) {
+        const PdfWord *word = find(words, text);
+        QVERIFY2(word, qPrintable(text));
+        QCOMPARE_LE(std::abs(word->box.left() - offsets.cimzett_bal), tolerance);
+        QCOMPARE_LE(std::abs(word->box.top() - name->box.top() - index * line), tolerance);
+    }
+    // The postcode is in larger type than the street.
+    QCOMPARE_GT(find(words, "9021")->box.height(), find(words, "Fő")->box.height() * 1.2);
+}
+
+void TestEnvelopeRendering::eachPageKeepsItsOrientation()
+{
+    QTemporaryDir dir;
+    const QString pdf =
+        printToPdf(dir, {envelope(2, {10, 10, 60, 100}), envelope(1, {10, 10, 60, 100}),
+                         envelope(3, {10, 10, 60, 100})});
+    QVERIFY(!pdf.isEmpty());
+    const QList<PdfPage> pages = PdfReader::pages(pdf);
+    QCOMPARE(pages.size(), 3);
+    QCOMPARE_GT(pages[0].sizeMm.width(), pages[0].sizeMm.height());
+    QCOMPARE_LT(pages[1].sizeMm.width(), pages[1].sizeMm.height());
+    QCOMPARE_GT(pages[2].sizeMm.width(), pages[2].sizeMm.height());
+    const QList<PdfWord> words = PdfReader::words(pdf);
+    for (int page = 1; page <= 3; ++page)
+        QCOMPARE(PdfReader::lines(words, page).value(6), QStringLiteral("GYŐR"));
+}
+
+QTEST_MAIN(TestEnvelopeRendering)
+#include "test_enveloperendering.moc"

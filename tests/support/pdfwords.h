@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+// The words of a PDF file as poppler's pdftotext reads them back, with their boxes in
+// millimetres from the top-left corner of their page.
+struct PdfWord {
+    int page;
+    QString text;
+    QRectF box;
+};
+
+struct PdfPage {
+    QSizeF sizeMm;
+};
+
+namespace PdfReader {
+
+QList<PdfWord> words(const QString &pdfPath);
+QList<PdfPage> pages(const QString &pdfPath);
+// The words of one page whose tops lie within half a millimetre of each other, joined by
+// spaces, from the top of the page down.
+QStringList lines(const QList<PdfWord> &words, int page);
+
+} // namespace PdfReader
