@@ -8,7 +8,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tr
 for purpose in "$@"; do
     case "$purpose" in
         build) ;;
-        test) packages+=(xvfb xauth) ;;
+        test) packages+=(poppler-utils cups-daemon cups-client cups-filters ghostscript
+                         printer-driver-cups-pdf) ;;
         bench) packages+=(libbenchmark-dev) ;;
         *) echo "install-deps.sh: unknown purpose '$purpose'" >&2; exit 2 ;;
     esac

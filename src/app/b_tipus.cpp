@@ -99,6 +99,7 @@ void b_tipus::setupUi()
     m_label3->setObjectName(QStringLiteral("Label3"));
     m_label3->setGeometry(Twips::rect(45, 1935, 3030, 555));
     m_label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_label3->setWordWrap(true);
     m_label3->setFont(WindowFonts::sansSerif(12, false));
     QPalette palette = m_label3->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 255));

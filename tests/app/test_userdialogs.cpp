@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +28,7 @@ private slots:
     void buttonsAreHungarianAndFirstIsDefault_data();
     void buttonsAreHungarianAndFirstIsDefault();
     void closingYesNoCancelAnswersCancel();
+    void printDialogIsHungarianWithOneCopy();
 
 private:
     // Runs inspect on the message box once it is open, then presses the named button.
@@ -121,6 +125,26 @@ void TestUserDialogs::closingYesNoCancelAnswersCancel()
     const Answer answer = showAndAnswer(
         Buttons::YesNoCancel, [](QMessageBox *) {}, [](QMessageBox *box) { box->close(); });
     QCOMPARE(answer, Answer::Cancel);
+}
+
+void TestUserDialogs::printDialogIsHungarianWithOneCopy()
+{
+    QString title;
+    int copies = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        title = dialog->windowTitle();
+        if (auto *copiesBox = dialog->findChild<QSpinBox *>(QStringLiteral("copies")))
+            copies = copiesBox->value();
+        dialog->reject();
+    });
+    QPrinter printer;
+    printer.setCopyCount(1);
+    QtUserDialogs dialogs;
+    QVERIFY(!dialogs.choosePrinter(printer));
+    QCOMPARE(title, QStringLiteral("Nyomtatás"));
+    QCOMPARE(copies, 1);
 }
 
 QTEST_MAIN(TestUserDialogs)

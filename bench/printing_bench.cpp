@@ -1,0 +1,52 @@
+#include "benchsupport.h"
+#include "enveloperenderer.h"
+#include "printjob.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+EnvelopePage envelope(int i)
+{
+    return {1 + i % 3,
+            {12, 8, 45, 90},
+            {"Szabó Anna", "Kiss utca 2.", "1011 Budapest", ""},
+            {QStringLiteral("Kovács János %1").arg(i), "II. emelet", "Győr", "Fő utca 1.", "9021"}};
+}
+
+// Drawing one envelope onto an open PDF page.
+void drawOneEnvelope(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath(QStringLiteral("one.pdf")));
+    QPainter painter(&writer);
+    const EnvelopePage page = envelope(0);
+    for (auto _ : state)
+        EnvelopeRenderer::draw(painter, page);
+}
+
+// A whole job written to a PDF file, from the first envelope to the closed file.
+void printJobToPdf(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const qint64 memoryBefore = residentBytes();
+    qint64 memoryPeak = memoryBefore;
+    for (auto _ : state) {
+        PrintJob job;
+        for (int i = 0; i < state.range(0); ++i)
+            job.add(envelope(i));
+        QPdfWriter writer(dir.filePath(QStringLiteral("job.pdf")));
+        if (job.printTo(writer))
+            state.SkipWithError("the job could not be printed");
+        memoryPeak = std::max(memoryPeak, residentBytes());
+    }
+    state.counters["rss_growth_MB"] = static_cast<double>(memoryPeak - memoryBefore) / 1e6;
+}
+
+} // namespace
+
+BENCHMARK(drawOneEnvelope)->Unit(benchmark::kMicrosecond);
+BENCHMARK(printJobToPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
