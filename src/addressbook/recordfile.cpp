@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <unistd.h>
 
@@ -32,7 +31,7 @@ double RecordFile::count() const
 
 qint64 RecordFile::nextRecordNumber() const
 {
-    return std::llrint(count() + 1.0);
+    return m_file.size() / m_recordLength + 1;
 }
 
 std::optional<FileError> RecordFile::read(qint64 n, QByteArray &record)

@@ -24,7 +24,9 @@ public:
     // The file length in records, as a real number: a trailing fragment counts as a fraction.
     double count() const;
     bool isEmpty() const { return m_file.size() == 0; }
-    // The place of an append: count + 1 rounded to the nearest whole number, halves to even.
+    // The place of an append: one past the last whole record. A trailing fragment is never a
+    // record, so an append writes over it rather than after it, where the fragment would pad
+    // out into a record of garbage.
     qint64 nextRecordNumber() const;
 
     // Reads record n (n >= 1); near the end of the file the result may be shorter.

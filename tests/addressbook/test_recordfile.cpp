@@ -14,6 +14,7 @@ private slots:
     void countAndNextRecordNumber_data();
     void countAndNextRecordNumber();
     void writeAppendsAndOverwritesWholeRecords();
+    void appendWritesOverATrailingFragment();
     void readNearTheEndIsShort();
     void readOnlyAccessLeavesFileAlone();
     void folderInPlaceOfFileIsReported();
@@ -38,9 +39,9 @@ void TestRecordFile::countAndNextRecordNumber_data()
     QTest::addColumn<qint64>("next");
     QTest::newRow("two whole records") << 268 << 2.0 << qint64(3);
     QTest::newRow("fragment under half a record") << 300 << 300 / 134.0 << qint64(3);
-    QTest::newRow("fragment over half a record") << 268 + 100 << 368 / 134.0 << qint64(4);
-    QTest::newRow("half a record after one, to even") << 201 << 1.5 << qint64(2);
-    QTest::newRow("half a record after two, to even") << 335 << 2.5 << qint64(4);
+    QTest::newRow("fragment over half a record") << 268 + 100 << 368 / 134.0 << qint64(3);
+    QTest::newRow("half a record after one") << 201 << 1.5 << qint64(2);
+    QTest::newRow("half a record after two") << 335 << 2.5 << qint64(3);
 }
 
 void TestRecordFile::countAndNextRecordNumber()
@@ -68,6 +69,19 @@ void TestRecordFile::writeAppendsAndOverwritesWholeRecords()
     }
     QCOMPARE(WorkDir::readFile(QStringLiteral("cimz.dat")),
              QByteArray(134, 'a') + QByteArray(134, 'b') + QByteArray(134, 'c'));
+}
+
+void TestRecordFile::appendWritesOverATrailingFragment()
+{
+    WorkDir dir;
+    WorkDir::writeFile(QStringLiteral("cimz.dat"), QByteArray(134, 'a') + QByteArray(100, 'f'));
+    {
+        RecordFile file(QStringLiteral("cimz.dat"), 134);
+        QVERIFY(!file.open());
+        QVERIFY(!file.write(file.nextRecordNumber(), QByteArray(134, 'b')));
+    }
+    QCOMPARE(WorkDir::readFile(QStringLiteral("cimz.dat")),
+             QByteArray(134, 'a') + QByteArray(134, 'b'));
 }
 
 void TestRecordFile::readNearTheEndIsShort()
