@@ -14,6 +14,8 @@ sudo=()
 "${sudo[@]}" "$root/tests/printing/cups-queue.sh" start "$build/cups" >/dev/null
 trap '"${sudo[@]}" "$root/tests/printing/cups-queue.sh" stop "$build/cups"' EXIT
 export TAMRELO_REQUIRE_CUPS=1
+# The fault matrix mounts a small tmpfs to fill the disk, which takes root.
+[[ $(id -u) -eq 0 ]] && export TAMRELO_REQUIRE_FAULTS=1
 
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300
