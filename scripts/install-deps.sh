@@ -11,6 +11,7 @@ for purpose in "$@"; do
         test) packages+=(poppler-utils cups-daemon cups-client cups-filters ghostscript
                          printer-driver-cups-pdf) ;;
         bench) packages+=(libbenchmark-dev) ;;
+        fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
         *) echo "install-deps.sh: unknown purpose '$purpose'" >&2; exit 2 ;;
     esac
 done

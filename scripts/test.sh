@@ -1,21 +1,37 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and its tests and runs every test through ctest.
+# Installs what is missing, builds the program and runs every test: the test suite, the same
+# suite built with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$root/build-tests"
 
-"$root/scripts/install-deps.sh" build test
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$build"
+"$root/scripts/install-deps.sh" build test fuzz
 
 # The printing tests send jobs to a private CUPS scheduler with a cups-pdf queue.
+cups="$root/build-tests/cups"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-"${sudo[@]}" "$root/tests/printing/cups-queue.sh" start "$build/cups" >/dev/null
-trap '"${sudo[@]}" "$root/tests/printing/cups-queue.sh" stop "$build/cups"' EXIT
-export TAMRELO_REQUIRE_CUPS=1
+"${sudo[@]}" "$root/tests/printing/cups-queue.sh" start "$cups" >/dev/null
+trap '"${sudo[@]}" "$root/tests/printing/cups-queue.sh" stop "$cups"' EXIT
+export TAMRELO_REQUIRE_CUPS=1 TAMRELO_CUPS_DIR="$cups" CUPS_SERVER="$cups/cups.sock"
 # The fault matrix mounts a small tmpfs to fill the disk, which takes root.
 [[ $(id -u) -eq 0 ]] && export TAMRELO_REQUIRE_FAULTS=1
 
-cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300
+run_suite() {
+    local build=$1
+    shift
+    cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
+    cmake --build "$build"
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600)
+}
+
+echo "== Test suite"
+run_suite "$root/build-tests" -DCMAKE_BUILD_TYPE=Debug
+
+echo "== Test suite with AddressSanitizer and UndefinedBehaviorSanitizer"
+run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTAMRELO_SANITIZE=ON
+
+echo "== Fuzzers"
+CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-fuzz" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMRELO_BUILD_TESTS=OFF -DTAMRELO_BUILD_FUZZERS=ON >/dev/null
+cmake --build "$root/build-fuzz" --target fuzzers
+(cd "$root/build-fuzz" && ctest --output-on-failure --timeout 600)

@@ -68,8 +68,10 @@ void tamrelo::connectEnterKeys()
         {m_ui.Text8, m_ui.Text9},
         {m_ui.Text9, m_ui.Text10},
     }};
-    for (const auto &[from, to] : nextOnEnter)
+    for (const auto &[from, next] : nextOnEnter) {
+        QLineEdit *to = next;
         connect(from, &QLineEdit::returnPressed, to, [to] { to->setFocus(); });
+    }
     connect(m_ui.Text10, &QLineEdit::returnPressed, this, &tamrelo::addRecipient);
     connect(m_ui.Text11, &QLineEdit::returnPressed, this, &tamrelo::reloadSelectedRecipient);
 }

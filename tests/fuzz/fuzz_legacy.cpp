@@ -1,0 +1,38 @@
+#include "addressfile.h"
+#include "fuzzdir.h"
+#include "legacyimport.h"
+
+#include <cstdlib>
+
+// Any bytes as the legacy file: the import appends exactly the records it reports, each one the
+// conversion of its legacy record, and stops at the first record that is not a line of text.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    enterFuzzDir();
+    QFile::remove(AddressFile::addressBook);
+    writeFuzzFile(LegacyImport::fileName, data, size);
+    const QByteArray legacy = readFuzzFile(LegacyImport::fileName);
+
+    const LegacyImport::Result result = LegacyImport::run();
+    if (result.error)
+        std::abort();
+    QByteArray expected;
+    qint64 unreadable = 0;
+    for (qsizetype i = 0; i + LegacyImport::recordLength <= legacy.size();
+         i += LegacyImport::recordLength) {
+        const auto rekord =
+            LegacyImport::convert(QByteArrayView(legacy).sliced(i, LegacyImport::recordLength));
+        if (!rekord) {
+            unreadable = i / LegacyImport::recordLength + 1;
+            break;
+        }
+        expected += rekord->toBytes();
+    }
+    if (readFuzzFile(AddressFile::addressBook) != expected ||
+        result.unreadableRecord != unreadable ||
+        result.appended != expected.size() / cim_rekord::size)
+        std::abort();
+    if (readFuzzFile(LegacyImport::fileName) != legacy)
+        std::abort();
+    return 0;
+}

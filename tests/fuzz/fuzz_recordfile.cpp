@@ -1,0 +1,38 @@
+#include "addressfile.h"
+#include "addresslisting.h"
+#include "fuzzdir.h"
+
+#include <cstdlib>
+
+// Any bytes as the address book: listing and searching never fail, every whole record reads
+// back and writes out to the same bytes, and an append lands as one whole record.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    enterFuzzDir();
+    writeFuzzFile(AddressFile::addressBook, data, size);
+    const QByteArray before = readFuzzFile(AddressFile::addressBook);
+
+    AddressListing listing;
+    const QString key = QString::fromLatin1(before.left(3));
+    if (AddressListing::find(key, listing) || AddressListing::find(QString(), listing))
+        std::abort();
+    if (listing.lines.size() != before.size() / cim_rekord::size)
+        std::abort();
+
+    for (qsizetype offset = 0; offset + cim_rekord::size <= before.size();
+         offset += cim_rekord::size) {
+        const QByteArray record = before.mid(offset, cim_rekord::size);
+        if (cim_rekord::fromBytes(record).toBytes() != record)
+            std::abort();
+    }
+
+    const cim_rekord appended =
+        cim_rekord::fromTexts(QString::fromUtf8(before.left(60)), {}, "Győr", {}, "9021");
+    if (AddressFile::append(AddressFile::addressBook, appended))
+        std::abort();
+    const QByteArray after = readFuzzFile(AddressFile::addressBook);
+    const qsizetype whole = before.size() / cim_rekord::size * cim_rekord::size;
+    if (after != before.left(whole) + appended.toBytes())
+        std::abort();
+    return 0;
+}
