@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named purposes need and that are not installed yet.
-# Usage: install-deps.sh build|test|bench ...
+# Usage: install-deps.sh build|test|bench|fuzz|package ...
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
@@ -12,6 +12,7 @@ for purpose in "$@"; do
                          printer-driver-cups-pdf) ;;
         bench) packages+=(libbenchmark-dev) ;;
         fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+        package) packages+=(dpkg-dev file desktop-file-utils appstream) ;;
         *) echo "install-deps.sh: unknown purpose '$purpose'" >&2; exit 2 ;;
     esac
 done

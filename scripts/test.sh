@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and runs every test: the test suite, the same
-# suite built with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers.
+# suite built with AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers, and the Debian
+# package, which it installs, starts and removes again.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -35,3 +36,6 @@ CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-fuzz" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMRELO_BUILD_TESTS=OFF -DTAMRELO_BUILD_FUZZERS=ON >/dev/null
 cmake --build "$root/build-fuzz" --target fuzzers
 (cd "$root/build-fuzz" && ctest --output-on-failure --timeout 600)
+
+echo "== Desktop entry, AppStream data and the Debian package"
+"${sudo[@]}" "$root/tests/packaging/check-package.sh"

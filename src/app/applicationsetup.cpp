@@ -1,6 +1,6 @@
 #include "applicationsetup.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -12,6 +12,7 @@ void apply(QTranslator &translator)
     QCoreApplication::setApplicationName(QStringLiteral("tamrelo"));
     QCoreApplication::setOrganizationName(QStringLiteral("tamrelo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAMRELO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("hu.tamrelo.Tamrelo"));
 
     QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
     if (translator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
