@@ -33,7 +33,8 @@ run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTAMRELO_SANITIZE=ON
 
 echo "== Fuzzers"
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-fuzz" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMRELO_BUILD_TESTS=OFF -DTAMRELO_BUILD_FUZZERS=ON >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMRELO_BUILD_TESTS=OFF -DTAMRELO_BUILD_FUZZERS=ON \
+    -DTAMRELO_FUZZ_SECONDS=60 >/dev/null
 cmake --build "$root/build-fuzz" --target fuzzers
 (cd "$root/build-fuzz" && ctest --output-on-failure --timeout 600)
 
