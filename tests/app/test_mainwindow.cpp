@@ -1,5 +1,6 @@
 #include "scripteddialogs.h"
 #include "tamrelo.h"
+#include "testbytes.h"
 #include "workdir.h"
 
 #include <QAction>
@@ -12,16 +13,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray littleEndian(std::initializer_list<qint16> values)
-{
-    QByteArray bytes;
-    for (qint16 value : values) {
-        bytes.append(static_cast<char>(value & 0xff));
-        bytes.append(static_cast<char>((value >> 8) & 0xff));
-    }
-    return bytes;
-}
 
 const QStringList addressBoxes{"Text1", "Text2", "Text3", "Text4", "Text6",
                                "Text7", "Text8", "Text9", "Text10"};
@@ -61,7 +52,7 @@ void TestMainWindow::startUpLeavesAddressBoxesEmptyAndLoadsType1()
 {
     WorkDir dir;
     WorkDir::writeFile(QStringLiteral("tamrelo.dat"),
-                       littleEndian({11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34}));
+                       TestBytes::littleEndian({11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34}));
     ScriptedDialogs dialogs;
     tamrelo window(dialogs);
     for (const QString &name : addressBoxes)
@@ -216,8 +207,9 @@ void TestMainWindow::optionLoadsItsGroupAfresh()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Written after start-up: the choice must read the file again.
-    WorkDir::writeFile(QStringLiteral("tamrelo.dat"),
-                       littleEndian({101, 102, 103, 104, 201, 202, 203, 204, -1, 302, 303, 304}));
+    WorkDir::writeFile(
+        QStringLiteral("tamrelo.dat"),
+        TestBytes::littleEndian({101, 102, 103, 104, 201, 202, 203, 204, -1, 302, 303, 304}));
     auto *option = window.findChild<QRadioButton *>(QStringLiteral("Option1_%1").arg(index));
     option->click();
     QVERIFY(option->isChecked());

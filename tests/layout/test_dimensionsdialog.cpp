@@ -2,6 +2,7 @@
 #include "clickablepicture.h"
 #include "scripteddialogs.h"
 #include "tamrelo.h"
+#include "testbytes.h"
 #include "workdir.h"
 
 #include <QApplication>
@@ -17,16 +18,6 @@ namespace {
 
 const QByteArray twelveDistances = QByteArray::fromHex("010002000300040005000600070008000900"
                                                        "0a000b000c00");
-
-QByteArray littleEndian(std::initializer_list<qint16> values)
-{
-    QByteArray bytes;
-    for (qint16 value : values) {
-        bytes.append(static_cast<char>(value & 0xff));
-        bytes.append(static_cast<char>((value >> 8) & 0xff));
-    }
-    return bytes;
-}
 
 struct Fixture {
     Fixture()
@@ -121,12 +112,13 @@ void TestDimensionsDialog::okStoresTheGroupAndClearsTheOptions_data()
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("type 3") << "Image2" << QStringList{"12", "8", "45", "90"}
-                            << twelveDistances.left(16) + littleEndian({12, 8, 45, 90});
+                            << twelveDistances.left(16) + TestBytes::littleEndian({12, 8, 45, 90});
     QTest::newRow("unchanged numbers")
         << "Image1_0" << QStringList{"1", "2", "3", "4"} << twelveDistances;
     QTest::newRow("negative, with spaces")
         << "Image1_1" << QStringList{" -5 ", "-32768", "32767", "0"}
-        << twelveDistances.left(8) + littleEndian({-5, -32768, 32767, 0}) + twelveDistances.mid(16);
+        << twelveDistances.left(8) + TestBytes::littleEndian({-5, -32768, 32767, 0}) +
+               twelveDistances.mid(16);
 }
 
 void TestDimensionsDialog::okStoresTheGroupAndClearsTheOptions()

@@ -1,5 +1,6 @@
 #include "envelopetype.h"
 #include "layoutsettingsfile.h"
+#include "testbytes.h"
 #include "workdir.h"
 
 #include <QDir>
@@ -8,18 +9,8 @@
 
 namespace {
 
-QByteArray littleEndian(std::initializer_list<qint16> values)
-{
-    QByteArray bytes;
-    for (qint16 value : values) {
-        bytes.append(static_cast<char>(value & 0xff));
-        bytes.append(static_cast<char>((value >> 8) & 0xff));
-    }
-    return bytes;
-}
-
 const QByteArray twelveDistances =
-    littleEndian({1, 2, 3, 4, 10, 20, 30, 40, -5, 300, 32767, -32768});
+    TestBytes::littleEndian({1, 2, 3, 4, 10, 20, 30, 40, -5, 300, 32767, -32768});
 
 } // namespace
 
@@ -62,7 +53,8 @@ void TestLayoutSettings::recordReadsEachGroupInOrder()
 
 void TestLayoutSettings::shortRecordReadsZeroForMissingBytes()
 {
-    const meret_rekord rekord = meret_rekord::fromBytes(littleEndian({7, 8}) + QByteArray("\x09"));
+    const meret_rekord rekord =
+        meret_rekord::fromBytes(TestBytes::littleEndian({7, 8}) + QByteArray("\x09"));
     QCOMPARE(rekord.group(1), (EnvelopeOffsets{7, 8, 9, 0}));
     QCOMPARE(rekord.group(2), EnvelopeOffsets{});
     QCOMPARE(rekord.group(3), EnvelopeOffsets{});
@@ -85,12 +77,13 @@ void TestLayoutSettings::storeGroupWritesOnlyItsBytes_data()
     QTest::addColumn<QByteArray>("after");
     QTest::newRow("type 2 into a missing file")
         << QByteArray() << 2
-        << QByteArray(8, '\0') + littleEndian({12, 8, 45, 90}) + QByteArray(8, '\0');
+        << QByteArray(8, '\0') + TestBytes::littleEndian({12, 8, 45, 90}) + QByteArray(8, '\0');
     QTest::newRow("type 3 keeps bytes 0-15")
-        << twelveDistances << 3 << twelveDistances.left(16) + littleEndian({12, 8, 45, 90});
+        << twelveDistances << 3
+        << twelveDistances.left(16) + TestBytes::littleEndian({12, 8, 45, 90});
     QTest::newRow("type 1 into a short file")
-        << littleEndian({1, 2, 3, 4, 10}) << 1
-        << littleEndian({12, 8, 45, 90, 10}) + QByteArray(14, '\0');
+        << TestBytes::littleEndian({1, 2, 3, 4, 10}) << 1
+        << TestBytes::littleEndian({12, 8, 45, 90, 10}) + QByteArray(14, '\0');
     QTest::newRow("no valid type writes the record back unchanged")
         << twelveDistances << 0 << twelveDistances;
 }
@@ -113,7 +106,7 @@ void TestLayoutSettings::storeKeepsBytesAfterTheRecord()
     WorkDir::writeFile(QStringLiteral("tamrelo.dat"), twelveDistances + "tail");
     QVERIFY(!LayoutSettingsFile::storeGroup(1, {-1, -2, -3, -4}));
     QCOMPARE(WorkDir::readFile(QStringLiteral("tamrelo.dat")),
-             littleEndian({-1, -2, -3, -4}) + twelveDistances.mid(8) + "tail");
+             TestBytes::littleEndian({-1, -2, -3, -4}) + twelveDistances.mid(8) + "tail");
 }
 
 void TestLayoutSettings::storeIntoFolderWritesNothing()
