@@ -28,7 +28,6 @@ public:
     explicit tamrelo(UserDialogs &dialogs, QWidget *parent = nullptr);
 
     const ProgramState &state() const { return m_state; }
-    const TamreloUi &ui() const { return m_ui; }
     int printedCount() const { return nyomtatott_db; }
 
 protected:

@@ -163,9 +163,10 @@ void TamreloUi::setupEnvelopeTypes(QWidget *client)
 {
     const QFont regular = WindowFonts::regular();
     const QFont formFont = WindowFonts::formFont();
-    Label3 = label(client, QStringLiteral("Label3"),
-                   QStringLiteral("Beállításhoz klikkelj a beállítani kívánt borítékra"),
-                   Twips::rect(4005, 135, 1995, 465), regular, Qt::AlignHCenter | Qt::AlignTop);
+    QLabel *Label3 =
+        label(client, QStringLiteral("Label3"),
+              QStringLiteral("Beállításhoz klikkelj a beállítani kívánt borítékra"),
+              Twips::rect(4005, 135, 1995, 465), regular, Qt::AlignHCenter | Qt::AlignTop);
     Label3->setWordWrap(true);
 
     const std::array<int, 3> optionTops{765, 1395, 2100};

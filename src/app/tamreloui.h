@@ -34,7 +34,6 @@ struct TamreloUi {
     QLineEdit *Text12 = nullptr;
     AddressListView *List1 = nullptr;
 
-    QLabel *Label3 = nullptr;
     std::array<QRadioButton *, 3> Option1{};
     std::array<ClickablePicture *, 2> Image1{};
     ClickablePicture *Image2 = nullptr;

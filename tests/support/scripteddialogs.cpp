@@ -8,21 +8,13 @@ UserDialogs::Answer ScriptedDialogs::message(const QString &text, const QString 
     m_asked.append({text, title, buttons, icon});
     if (buttons == Buttons::Ok)
         return Answer::Ok;
-    if (m_answers.isEmpty()) {
-        ++m_unanswered;
-        return Answer::Cancel;
-    }
-    return m_answers.dequeue();
+    return m_answers.isEmpty() ? Answer::Cancel : m_answers.dequeue();
 }
 
 bool ScriptedDialogs::choosePrinter(QPrinter &printer)
 {
     m_printDialogCopies.append(printer.copyCount());
-    if (m_printDialogAnswers.isEmpty()) {
-        ++m_unanswered;
-        return false;
-    }
-    return m_printDialogAnswers.dequeue()(printer);
+    return !m_printDialogAnswers.isEmpty() && m_printDialogAnswers.dequeue()(printer);
 }
 
 void ScriptedDialogs::clear()
@@ -31,5 +23,4 @@ void ScriptedDialogs::clear()
     m_printDialogCopies.clear();
     m_answers.clear();
     m_asked.clear();
-    m_unanswered = 0;
 }

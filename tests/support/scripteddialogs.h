@@ -7,7 +7,8 @@
 #include <functional>
 
 // Answers the program's questions from a queue and records every message asked, so a test
-// can check the exact texts. A message with no answer left counts as Cancel and is recorded.
+// can check the exact texts. A question with no answer left is answered Cancel, a print dialog
+// with no answer left is cancelled.
 class ScriptedDialogs : public UserDialogs {
 public:
     struct Message {
@@ -32,8 +33,6 @@ public:
     const QList<Message> &asked() const { return m_asked; }
     // How many print dialogs were shown, and the copy count each one started with.
     const QList<int> &printDialogCopyCounts() const { return m_printDialogCopies; }
-    qsizetype unansweredCount() const { return m_unanswered; }
-    qsizetype pendingAnswers() const { return m_answers.size(); }
     void clear();
 
 private:
@@ -41,5 +40,4 @@ private:
     QQueue<std::function<bool(QPrinter &)>> m_printDialogAnswers;
     QList<int> m_printDialogCopies;
     QList<Message> m_asked;
-    qsizetype m_unanswered = 0;
 };

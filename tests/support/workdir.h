@@ -14,7 +14,6 @@ public:
     WorkDir &operator=(const WorkDir &) = delete;
 
     QString path() const { return m_dir.path(); }
-    bool isValid() const { return m_dir.isValid(); }
 
     static void writeFile(const QString &name, const QByteArray &bytes);
     static QByteArray readFile(const QString &name);
