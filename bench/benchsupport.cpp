@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QStringList>
 #include <array>
+#include <malloc.h>
 
 namespace {
 
@@ -28,19 +29,17 @@ GeneratedAddressBook::GeneratedAddressBook(int records)
     : m_previous(QDir::currentPath())
 {
     QDir::setCurrent(m_dir.path());
-    QByteArray bytes;
-    bytes.reserve(qsizetype(records) * cim_rekord::size);
+    QFile file(QStringLiteral("cimz.dat"));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
     for (int i = 0; i < records; ++i) {
         const QString name = surname(i * 37 % 100) + u' ' + QString::fromUtf8(givenNames[i % 8]) +
                              u' ' + QString::number(i);
-        bytes += cim_rekord::fromTexts(name, QString(), QStringLiteral("Győr"),
-                                       QStringLiteral("Fő utca %1.").arg(i % 200),
-                                       QStringLiteral("9021"))
-                     .toBytes();
+        file.write(cim_rekord::fromTexts(name, QString(), QStringLiteral("Győr"),
+                                         QStringLiteral("Fő utca %1.").arg(i % 200),
+                                         QStringLiteral("9021"))
+                       .toBytes());
     }
-    QFile file(QStringLiteral("cimz.dat"));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
 }
 
 GeneratedAddressBook::~GeneratedAddressBook()
@@ -60,4 +59,25 @@ qint64 residentBytes()
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.value(1).toLongLong() * 4096;
+}
+
+qint64 peakResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+void resetPeakResident()
+{
+    // Hand freed heap back first, so that what the next run allocates shows as growth.
+    malloc_trim(0);
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
 }

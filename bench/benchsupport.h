@@ -17,5 +17,8 @@ private:
     QString m_previous;
 };
 
-// The resident memory of the process in bytes.
+// The resident memory of the process in bytes, now and at its highest since the last reset.
 qint64 residentBytes();
+qint64 peakResidentBytes();
+// Returns freed heap memory to the system and starts a new peak.
+void resetPeakResident();

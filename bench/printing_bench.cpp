@@ -32,8 +32,8 @@ void drawOneEnvelope(benchmark::State &state)
 void printJobToPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
+    resetPeakResident();
     const qint64 memoryBefore = residentBytes();
-    qint64 memoryPeak = memoryBefore;
     for (auto _ : state) {
         PrintJob job;
         for (int i = 0; i < state.range(0); ++i)
@@ -41,9 +41,8 @@ void printJobToPdf(benchmark::State &state)
         QPdfWriter writer(dir.filePath(QStringLiteral("job.pdf")));
         if (job.printTo(writer))
             state.SkipWithError("the job could not be printed");
-        memoryPeak = std::max(memoryPeak, residentBytes());
     }
-    state.counters["rss_growth_MB"] = static_cast<double>(memoryPeak - memoryBefore) / 1e6;
+    state.counters["rss_growth_MB"] = static_cast<double>(peakResidentBytes() - memoryBefore) / 1e6;
 }
 
 } // namespace

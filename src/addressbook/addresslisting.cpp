@@ -34,7 +34,8 @@ bool AddressListing::nameBeginsWith(QByteArrayView nev1, QByteArrayView upperKey
     return true;
 }
 
-std::optional<FileError> AddressListing::find(const QString &key, AddressListing &listing)
+std::optional<FileError> AddressListing::find(const QString &key, ListOrder &order,
+                                              AddressListing &listing)
 {
     listing = {};
     AddressFile file;
@@ -44,21 +45,31 @@ std::optional<FileError> AddressListing::find(const QString &key, AddressListing
     if (file.isEmpty() || !upperKey)
         return std::nullopt;
 
-    QString name;
+    QByteArray names;
+    names.reserve(static_cast<qsizetype>(file.count()) * cim_rekord::nev1Width);
+    std::vector<qint64> matches;
     auto error = file.scan([&](qint64 n, QByteArrayView record) {
         const QByteArrayView nev1 = record.first(cim_rekord::nev1Width);
-        if (!nameBeginsWith(nev1, *upperKey))
-            return;
-        CodePage::decodeInto(nev1, name);
-        listing.lines.append(ListLine::of(name, n));
-        listing.lastMatch = n;
+        names.append(nev1);
+        if (nameBeginsWith(nev1, *upperKey))
+            matches.push_back(n);
     });
-    if (!error && listing.lastMatch > 0)
+    if (!error && !matches.empty()) {
+        listing.lastMatch = matches.back();
         error = file.read(listing.lastMatch, listing.lastRecord);
+    }
     if (error) {
         listing = {};
         return error;
     }
-    ListOrder::sort(listing.lines);
+
+    QString name;
+    listing.lines.reserve(static_cast<qsizetype>(matches.size()));
+    for (qint64 n : order.sorted(names, matches)) {
+        CodePage::decodeInto(
+            QByteArrayView(names).sliced((n - 1) * cim_rekord::nev1Width, cim_rekord::nev1Width),
+            name);
+        listing.lines.append(ListLine::of(name, n));
+    }
     return std::nullopt;
 }

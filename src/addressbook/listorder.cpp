@@ -1,56 +1,93 @@
 #include "listorder.h"
 
 #include "cim_rekord.h"
+#include "codepage.h"
 
-#include <QCollator>
 #include <algorithm>
-#include <vector>
-
-namespace ListOrder {
 
 namespace {
 
+// The name of record n as text, without the spaces that pad its field.
+QString nameOf(const QByteArray &names, qint64 n)
+{
+    QByteArrayView field =
+        QByteArrayView(names).sliced((n - 1) * cim_rekord::nev1Width, cim_rekord::nev1Width);
+    while (field.endsWith(' '))
+        field.chop(1);
+    return CodePage::decode(field);
+}
+
+bool numberTextBefore(qint64 a, qint64 b)
+{
+    return QString::number(a) < QString::number(b);
+}
+
 struct SortEntry {
     QCollatorSortKey nameKey;
-    QStringView number;
-    qsizetype index;
+    qint64 record;
 };
-
-QStringView nameOf(const QString &line)
-{
-    QStringView name =
-        QStringView(line).first(std::min<qsizetype>(line.size(), cim_rekord::nev1Width));
-    while (name.endsWith(u' '))
-        name.chop(1);
-    return name;
-}
 
 } // namespace
 
-void sort(QStringList &lines)
+ListOrder::ListOrder()
+    : m_collator(QLocale(QLocale::Hungarian, QLocale::Hungary))
 {
-    if (lines.size() < 2)
-        return;
-    QCollator collator(QLocale(QLocale::Hungarian, QLocale::Hungary));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-
-    std::vector<SortEntry> entries;
-    entries.reserve(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        entries.push_back({collator.sortKey(nameOf(line).toString()),
-                           QStringView(line).sliced(line.lastIndexOf(u' ') + 1), i});
-    }
-    std::sort(entries.begin(), entries.end(), [](const SortEntry &a, const SortEntry &b) {
-        const int byName = a.nameKey.compare(b.nameKey);
-        return byName != 0 ? byName < 0 : a.number < b.number;
-    });
-
-    QStringList sorted;
-    sorted.reserve(lines.size());
-    for (const SortEntry &entry : entries)
-        sorted.append(lines.at(entry.index));
-    lines = std::move(sorted);
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
-} // namespace ListOrder
+std::vector<qint64> ListOrder::sorted(const QByteArray &names, const std::vector<qint64> &records)
+{
+    const qint64 recordCount = names.size() / cim_rekord::nev1Width;
+    const bool wholeBook = static_cast<qint64>(records.size()) == recordCount;
+    if (names == m_names) {
+        if (wholeBook)
+            return m_order;
+        std::vector<bool> wanted(recordCount + 1);
+        for (qint64 n : records)
+            wanted[n] = true;
+        std::vector<qint64> picked;
+        picked.reserve(records.size());
+        std::copy_if(m_order.begin(), m_order.end(), std::back_inserter(picked),
+                     [&](qint64 n) { return wanted[n]; });
+        return picked;
+    }
+    if (!wholeBook)
+        return sortedAfresh(names, records);
+
+    if (!m_names.isEmpty() && names.startsWith(m_names)) {
+        for (qint64 n = m_names.size() / cim_rekord::nev1Width + 1; n <= recordCount; ++n) {
+            const auto place =
+                std::upper_bound(m_order.begin(), m_order.end(), n,
+                                 [&](qint64 a, qint64 b) { return before(names, a, b); });
+            m_order.insert(place, n);
+        }
+    } else {
+        m_order = sortedAfresh(names, records);
+    }
+    m_names = names;
+    return m_order;
+}
+
+std::vector<qint64> ListOrder::sortedAfresh(const QByteArray &names,
+                                            const std::vector<qint64> &records) const
+{
+    std::vector<SortEntry> entries;
+    entries.reserve(records.size());
+    for (qint64 n : records)
+        entries.push_back({m_collator.sortKey(nameOf(names, n)), n});
+    std::sort(entries.begin(), entries.end(), [](const SortEntry &a, const SortEntry &b) {
+        const int byName = a.nameKey.compare(b.nameKey);
+        return byName != 0 ? byName < 0 : numberTextBefore(a.record, b.record);
+    });
+    std::vector<qint64> order;
+    order.reserve(entries.size());
+    for (const SortEntry &entry : entries)
+        order.push_back(entry.record);
+    return order;
+}
+
+bool ListOrder::before(const QByteArray &names, qint64 a, qint64 b) const
+{
+    const int byName = m_collator.compare(nameOf(names, a), nameOf(names, b));
+    return byName != 0 ? byName < 0 : numberTextBefore(a, b);
+}

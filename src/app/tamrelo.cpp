@@ -144,7 +144,7 @@ std::optional<AddressListing> tamrelo::listInto(AddressListView *list, const QSt
 {
     list->clear();
     AddressListing listing;
-    if (auto error = AddressListing::find(key, listing)) {
+    if (auto error = AddressListing::find(key, m_listOrder, listing)) {
         showFileError(*error);
         return std::nullopt;
     }

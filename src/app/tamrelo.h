@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addresslisting.h"
+#include "listorder.h"
 #include "printjob.h"
 #include "programstate.h"
 #include "senderlines.h"
@@ -83,6 +84,8 @@ private:
     UserDialogs &m_dialogs;
     TamreloUi m_ui;
     ProgramState m_state;
+    // The remembered order of the address book, shared by both lists.
+    ListOrder m_listOrder;
     PrintJob m_printJob;
     // Envelopes drawn into the open print job.
     int nyomtatott_db = 0;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <numeric>
 
 namespace {
 
@@ -15,6 +16,21 @@ QByteArray recordBytes(const QString &nev1, const QString &helyseg = QStringLite
     return cim_rekord::fromTexts(nev1, QString(), helyseg, QStringLiteral("Fő utca 1."),
                                  QStringLiteral("7621"))
         .toBytes();
+}
+
+QByteArray nameFields(const QStringList &names)
+{
+    QByteArray fields;
+    for (const QString &name : names)
+        fields += cim_rekord::fieldBytes(name, cim_rekord::nev1Width);
+    return fields;
+}
+
+std::vector<qint64> recordsUpTo(qint64 count)
+{
+    std::vector<qint64> records(count);
+    std::iota(records.begin(), records.end(), 1);
+    return records;
 }
 
 QString line(const QString &name, qint64 n)
@@ -34,6 +50,7 @@ private slots:
     void recordNumberOfLine();
     void hungarianOrderWithoutRegardToCase_data();
     void hungarianOrderWithoutRegardToCase();
+    void rememberedOrderFollowsChanges();
     void searchKovacsKiss_data();
     void searchKovacsKiss();
     void missingOrEmptyFileListsNothing();
@@ -73,38 +90,51 @@ void TestAddressListing::recordNumberOfLine()
 void TestAddressListing::hungarianOrderWithoutRegardToCase_data()
 {
     QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QList<int>>("numbers");
-    QTest::addColumn<QStringList>("expectedOrder");
+    QTest::addColumn<QList<qint64>>("expectedOrder");
     QTest::newRow("cs after c, zs after z, ö after o")
         << QStringList{"Zsolt", "Csaba", "Cukor", "Ödön", "Olga", "Zoltán", "Pál"}
-        << QList<int>{1, 2, 3, 4, 5, 6, 7}
-        << QStringList{"Cukor", "Csaba", "Olga", "Ödön", "Pál", "Zoltán", "Zsolt"};
+        << QList<qint64>{3, 2, 5, 4, 7, 6, 1};
     QTest::newRow("case is ignored")
-        << QStringList{"kiss", "KOVÁCS", "Kis", "kovács anna"} << QList<int>{1, 2, 3, 4}
-        << QStringList{"Kis", "kiss", "KOVÁCS", "kovács anna"};
+        << QStringList{"kiss", "KOVÁCS", "Kis", "kovács anna"} << QList<qint64>{3, 1, 2, 4};
+    QStringList equalNames(10, QStringLiteral("Zoltán"));
+    equalNames[1] = QStringLiteral("KISS");
+    equalNames[8] = QStringLiteral("Kiss");
+    equalNames[9] = QStringLiteral("kiss");
     QTest::newRow("equal names by the text of their numbers")
-        << QStringList{"Kiss", "KISS", "Kiss"} << QList<int>{9, 10, 100}
-        << QStringList{"KISS", "Kiss", "Kiss"};
+        << equalNames << QList<qint64>{10, 2, 9, 1, 3, 4, 5, 6, 7, 8};
 }
 
 void TestAddressListing::hungarianOrderWithoutRegardToCase()
 {
     QFETCH(QStringList, names);
-    QFETCH(QList<int>, numbers);
-    QFETCH(QStringList, expectedOrder);
-    QStringList lines;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        lines.append(line(names[i], numbers[i]));
-    ListOrder::sort(lines);
-    QStringList order;
-    for (const QString &sorted : lines)
-        order.append(sorted.left(35).trimmed());
-    QCOMPARE(order, expectedOrder);
-    if (QTest::currentDataTag() == QLatin1String("equal names by the text of their numbers")) {
-        QCOMPARE(ListLine::recordNumber(lines[0]), 10);
-        QCOMPARE(ListLine::recordNumber(lines[1]), 100);
-        QCOMPARE(ListLine::recordNumber(lines[2]), 9);
-    }
+    QFETCH(QList<qint64>, expectedOrder);
+    ListOrder order;
+    const std::vector<qint64> sorted = order.sorted(nameFields(names), recordsUpTo(names.size()));
+    QCOMPARE(QList<qint64>(sorted.begin(), sorted.end()), expectedOrder);
+}
+
+void TestAddressListing::rememberedOrderFollowsChanges()
+{
+    const QStringList book{"Nagy", "Kiss", "Ács", "Zsolt", "Csaba", "Cukor", "Ödön", "Olga"};
+    const auto fresh = [](const QStringList &names, const std::vector<qint64> &records) {
+        return ListOrder().sorted(nameFields(names), records);
+    };
+    ListOrder order;
+    QCOMPARE(order.sorted(nameFields(book), recordsUpTo(8)), fresh(book, recordsUpTo(8)));
+
+    const QStringList appended = book + QStringList{"Cecília", "Zoé", "Ádám"};
+    QCOMPARE(order.sorted(nameFields(appended), recordsUpTo(11)), fresh(appended, recordsUpTo(11)));
+
+    const std::vector<qint64> some{2, 5, 9, 11};
+    QCOMPARE(order.sorted(nameFields(appended), some), fresh(appended, some));
+
+    QStringList modified = appended;
+    modified[1] = "Zsigmond";
+    QCOMPARE(order.sorted(nameFields(modified), some), fresh(modified, some));
+    QCOMPARE(order.sorted(nameFields(modified), recordsUpTo(11)), fresh(modified, recordsUpTo(11)));
+
+    const QStringList shorter = modified.mid(0, 5);
+    QCOMPARE(order.sorted(nameFields(shorter), recordsUpTo(5)), fresh(shorter, recordsUpTo(5)));
 }
 
 void TestAddressListing::searchKovacsKiss_data()
@@ -138,8 +168,9 @@ void TestAddressListing::searchKovacsKiss()
     WorkDir::writeFile(QStringLiteral("cimz.dat"), recordBytes("Kovács", "Győr") +
                                                        recordBytes("Kiss", "Pécs") +
                                                        recordBytes("kovács", "Szeged"));
+    ListOrder order;
     AddressListing listing;
-    QVERIFY(!AddressListing::find(key, listing));
+    QVERIFY(!AddressListing::find(key, order, listing));
     QCOMPARE(listing.lines, lines);
     QCOMPARE(listing.lastMatch, lastMatch);
     if (lastMatch == 3)
@@ -149,8 +180,9 @@ void TestAddressListing::searchKovacsKiss()
 void TestAddressListing::missingOrEmptyFileListsNothing()
 {
     WorkDir dir;
+    ListOrder order;
     AddressListing listing;
-    QVERIFY(!AddressListing::find(QString(), listing));
+    QVERIFY(!AddressListing::find(QString(), order, listing));
     QVERIFY(listing.lines.isEmpty());
     QCOMPARE(listing.lastMatch, 0);
     QVERIFY(QFile::exists(QStringLiteral("cimz.dat")));
@@ -162,8 +194,9 @@ void TestAddressListing::trailingFragmentIsNotARecord()
     WorkDir dir;
     WorkDir::writeFile(QStringLiteral("cimz.dat"),
                        recordBytes("Kiss") + recordBytes("Kovács").left(100));
+    ListOrder order;
     AddressListing listing;
-    QVERIFY(!AddressListing::find(QStringLiteral("k"), listing));
+    QVERIFY(!AddressListing::find(QStringLiteral("k"), order, listing));
     QCOMPARE(listing.lines, QStringList{line("Kiss", 1)});
     QCOMPARE(listing.lastMatch, 1);
 }
@@ -172,8 +205,9 @@ void TestAddressListing::refusedOpenIsReported()
 {
     WorkDir dir;
     QVERIFY(QDir().mkdir(QStringLiteral("cimz.dat")));
+    ListOrder order;
     AddressListing listing;
-    const auto error = AddressListing::find(QString(), listing);
+    const auto error = AddressListing::find(QString(), order, listing);
     QVERIFY(error.has_value());
     QCOMPARE(error->fileName(), QStringLiteral("cimz.dat"));
     QVERIFY(listing.lines.isEmpty());

@@ -1,6 +1,7 @@
 #include "addressfile.h"
 #include "addresslisting.h"
 #include "fuzzdir.h"
+#include "listorder.h"
 
 #include <cstdlib>
 
@@ -13,8 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray before = readFuzzFile(AddressFile::addressBook);
 
     AddressListing listing;
+    ListOrder order;
     const QString key = QString::fromLatin1(before.left(3));
-    if (AddressListing::find(key, listing) || AddressListing::find(QString(), listing))
+    if (AddressListing::find(key, order, listing) ||
+        AddressListing::find(QString(), order, listing))
         std::abort();
     if (listing.lines.size() != before.size() / cim_rekord::size)
         std::abort();
