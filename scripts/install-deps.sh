@@ -8,7 +8,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tr
 for purpose in "$@"; do
     case "$purpose" in
         build) ;;
-        test) packages+=(poppler-utils cups-daemon cups-client cups-filters ghostscript
+        test) packages+=(poppler-utils cups cups-client cups-filters ghostscript
                          printer-driver-cups-pdf) ;;
         bench) packages+=(libbenchmark-dev) ;;
         fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
