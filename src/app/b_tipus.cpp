@@ -8,12 +8,12 @@
 #include "twips.h"
 #include "userdialogs.h"
 #include "windowfonts.h"
+#include "windowplacement.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -129,9 +129,7 @@ void b_tipus::setupUi()
 
 void b_tipus::load()
 {
-    const QRect screenArea = (parentWidget() ? parentWidget()->screen() : screen())->geometry();
-    move(screenArea.left() + (screenArea.width() - width()) / 2,
-         screenArea.top() + (screenArea.height() - height()) / 2);
+    WindowPlacement::centreOnScreen(*this);
 
     meret_rekord rekord;
     if (auto error = LayoutSettingsFile::load(rekord))

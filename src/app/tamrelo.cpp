@@ -12,6 +12,7 @@
 #include "textfields.h"
 #include "userdialogs.h"
 #include "windowfonts.h"
+#include "windowplacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 tamrelo::tamrelo(UserDialogs &dialogs, QWidget *parent)
     : QMainWindow(parent)
@@ -81,15 +81,8 @@ void tamrelo::load()
     for (QLineEdit *box : {m_ui.Text1, m_ui.Text2, m_ui.Text3, m_ui.Text4, m_ui.Text6, m_ui.Text7,
                            m_ui.Text8, m_ui.Text9, m_ui.Text10, m_ui.Text11, m_ui.Text12})
         box->clear();
-    centreOnScreen();
+    WindowPlacement::centreOnScreen(*this);
     loadEnvelopeType(1);
-}
-
-void tamrelo::centreOnScreen()
-{
-    const QRect screenArea = screen()->geometry();
-    move(screenArea.left() + (screenArea.width() - width()) / 2,
-         screenArea.top() + (screenArea.height() - height()) / 2);
 }
 
 void tamrelo::loadEnvelopeType(int tipus)

@@ -71,7 +71,6 @@ private:
     cim_rekord recipientFromBoxes() const;
     void fillSenderBoxes(const SenderLines &sender);
     SenderLines senderFromBoxes() const;
-    void centreOnScreen();
     void loadEnvelopeType(int tipus);
     void connectEnterKeys();
     void showFileError(const FileError &error);
