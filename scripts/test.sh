@@ -7,12 +7,15 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 "$root/scripts/install-deps.sh" build test fuzz
 
-# The printing tests send jobs to a private CUPS scheduler with a cups-pdf queue.
-cups="$root/build-tests/cups"
+# The printing tests send jobs to a private CUPS scheduler with a cups-pdf queue. Its folder is
+# of its own, outside the checkout, since the scheduler's filters run as the "lp" user and must
+# reach it whatever the permissions of the folders above the checkout.
+cups=$(mktemp -d /tmp/tamrelo-cups.XXXXXX)
+chmod 755 "$cups"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 "${sudo[@]}" "$root/tests/printing/cups-queue.sh" start "$cups" >/dev/null
-trap '"${sudo[@]}" "$root/tests/printing/cups-queue.sh" stop "$cups"' EXIT
+trap '"${sudo[@]}" "$root/tests/printing/cups-queue.sh" stop "$cups"; "${sudo[@]}" rm -rf "$cups"' EXIT
 export TAMRELO_REQUIRE_CUPS=1 TAMRELO_CUPS_DIR="$cups" CUPS_SERVER="$cups/cups.sock"
 # The fault matrix mounts a small tmpfs to fill the disk, which takes root.
 [[ $(id -u) -eq 0 ]] && export TAMRELO_REQUIRE_FAULTS=1
