@@ -1,7 +1,7 @@
-#include "addresslisting.h"
-#include "addresslistview.h"
+#include "addressbook/addresslisting.h"
+#include "addressbook/listorder.h"
+#include "app/addresslistview.h"
 #include "benchsupport.h"
-#include "listorder.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

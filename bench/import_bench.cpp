@@ -1,4 +1,4 @@
-#include "legacyimport.h"
+#include "import/legacyimport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "benchsupport.h"
-#include "enveloperenderer.h"
-#include "printjob.h"
+#include "printing/enveloperenderer.h"
+#include "printing/printjob.h"
 
 #include <QPainter>
 #include <QPdfWriter>

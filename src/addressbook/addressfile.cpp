@@ -1,4 +1,4 @@
-#include "addressfile.h"
+#include "addressbook/addressfile.h"
 
 std::optional<FileError> AddressFile::read(qint64 n, cim_rekord &rekord)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cim_rekord.h"
-#include "recordfile.h"
+#include "addressbook/cim_rekord.h"
+#include "files/recordfile.h"
 
 // A file of address records: the address book "cimz.dat" or the own address "felad.dat".
 class AddressFile {

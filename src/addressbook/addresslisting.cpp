@@ -1,10 +1,10 @@
-#include "addresslisting.h"
+#include "addressbook/addresslisting.h"
 
-#include "addressfile.h"
-#include "codepage.h"
-#include "listline.h"
-#include "listorder.h"
-#include "textfields.h"
+#include "addressbook/addressfile.h"
+#include "addressbook/listline.h"
+#include "addressbook/listorder.h"
+#include "files/codepage.h"
+#include "files/fieldtext.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ namespace {
 // can hold, so that nothing matches.
 std::optional<QByteArray> upperKeyBytes(const QString &key)
 {
-    const QString trimmed = TextFields::trimSpaces(key);
+    const QString trimmed = FieldText::trimmed(key);
     QByteArray bytes = CodePage::encode(trimmed);
     if (CodePage::decode(bytes) != trimmed)
         return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cim_rekord.h"
-#include "fileerror.h"
+#include "addressbook/cim_rekord.h"
+#include "files/fileerror.h"
 
 #include <QStringList>
 #include <optional>

@@ -1,47 +1,47 @@
-#include "cim_rekord.h"
+#include "addressbook/cim_rekord.h"
 
-#include "codepage.h"
+#include "files/codepage.h"
+#include "files/fieldtext.h"
 
-QByteArray cim_rekord::fieldBytes(const QString &text, int width)
+namespace {
+
+constexpr std::array<int, 5> widths{cim_rekord::nev1Width, cim_rekord::nev2Width,
+                                    cim_rekord::helysegWidth, cim_rekord::utcaWidth,
+                                    cim_rekord::irszamWidth};
+
+cim_rekord withTexts(const cim_rekord::Texts &texts)
 {
-    QByteArray bytes = CodePage::encode(text);
-    bytes.truncate(width);
-    return bytes.leftJustified(width, ' ');
+    return {texts[0], texts[1], texts[2], texts[3], texts[4]};
 }
 
-QString cim_rekord::field(const QString &text, int width)
-{
-    return CodePage::decode(fieldBytes(text, width));
-}
+} // namespace
 
-cim_rekord cim_rekord::fromTexts(const QString &nev1, const QString &nev2, const QString &helyseg,
-                                 const QString &utca, const QString &irszam)
+cim_rekord cim_rekord::fromTexts(const Texts &texts)
 {
-    return {field(nev1, nev1Width), field(nev2, nev2Width), field(helyseg, helysegWidth),
-            field(utca, utcaWidth), field(irszam, irszamWidth)};
+    Texts fields;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i] = FieldText::stored(texts[i], widths[i]);
+    return withTexts(fields);
 }
 
 cim_rekord cim_rekord::fromBytes(QByteArrayView record)
 {
     Q_ASSERT(record.size() == size);
+    Texts fields;
     qsizetype offset = 0;
-    const auto next = [&](int width) {
-        const QString text = CodePage::decode(record.sliced(offset, width));
-        offset += width;
-        return text;
-    };
-    cim_rekord rekord;
-    rekord.nev1 = next(nev1Width);
-    rekord.nev2 = next(nev2Width);
-    rekord.helyseg = next(helysegWidth);
-    rekord.utca = next(utcaWidth);
-    rekord.irszam = next(irszamWidth);
-    return rekord;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fields[i] = CodePage::decode(record.sliced(offset, widths[i]));
+        offset += widths[i];
+    }
+    return withTexts(fields);
 }
 
 QByteArray cim_rekord::toBytes() const
 {
-    return fieldBytes(nev1, nev1Width) + fieldBytes(nev2, nev2Width) +
-           fieldBytes(helyseg, helysegWidth) + fieldBytes(utca, utcaWidth) +
-           fieldBytes(irszam, irszamWidth);
+    const Texts fields = texts();
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        bytes += FieldText::bytes(fields[i], widths[i]);
+    return bytes;
 }

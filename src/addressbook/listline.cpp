@@ -1,4 +1,4 @@
-#include "listline.h"
+#include "addressbook/listline.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "listorder.h"
+#include "addressbook/listorder.h"
 
-#include "cim_rekord.h"
-#include "codepage.h"
+#include "addressbook/cim_rekord.h"
+#include "files/codepage.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "addresslistview.h"
+#include "app/addresslistview.h"
 
 #include <QKeyEvent>
 #include <QStringListModel>

@@ -1,4 +1,4 @@
-#include "applicationsetup.h"
+#include "app/applicationsetup.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "clickablepicture.h"
+#include "app/clickablepicture.h"
 
 #include <QMouseEvent>
 

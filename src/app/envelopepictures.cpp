@@ -1,4 +1,4 @@
-#include "envelopepictures.h"
+#include "app/envelopepictures.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "applicationsetup.h"
-#include "qtuserdialogs.h"
-#include "tamrelo.h"
+#include "app/applicationsetup.h"
+#include "app/mainwindow.h"
+#include "app/qtuserdialogs.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     ApplicationSetup::apply(qtTranslator);
 
     QtUserDialogs dialogs;
-    tamrelo window(dialogs);
+    MainWindow window(dialogs);
     dialogs.setParent(&window);
     window.show();
     return QApplication::exec();

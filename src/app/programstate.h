@@ -1,10 +1,8 @@
 #pragma once
 
-#include "cim_rekord.h"
-#include "envelopeoffsets.h"
+#include "envelope/envelopeoffsets.h"
 
-// State that lives for the whole process and is shared by the main window and the dimensions
-// dialog.
+// State that lives for the whole process, shared by the slots of the main window.
 struct ProgramState {
     // The envelope type last chosen with an option button or clicked as a picture, 1 to 3.
     qint16 aktualis_tipus = 1;
@@ -12,8 +10,4 @@ struct ProgramState {
     EnvelopeOffsets offsets;
     // Record number of the selected recipient in the address book, 0 for none.
     qint64 kijelolt_cimzett = 0;
-    // The record last read from or written to the address book "cimz.dat".
-    cim_rekord addressBookBuffer;
-    // The record last read from or written to the own address file "felad.dat".
-    cim_rekord ownAddressBuffer;
 };

@@ -1,4 +1,4 @@
-#include "qtuserdialogs.h"
+#include "app/qtuserdialogs.h"
 
 #include <QMessageBox>
 #include <QPrintDialog>

@@ -1,4 +1,4 @@
-#include "selectingedit.h"
+#include "app/selectingedit.h"
 
 #include <QFocusEvent>
 

@@ -1,7 +1,7 @@
-#include "legacyimport.h"
+#include "import/legacyimport.h"
 
-#include "addressfile.h"
-#include "codepage.h"
+#include "addressbook/addressfile.h"
+#include "files/codepage.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ std::optional<cim_rekord> LegacyImport::convert(QByteArrayView legacyRecord)
             return std::nullopt;
     }
     const QString line = CodePage::decode(lineBytes);
-    return cim_rekord::fromTexts(piece(line, 1, 30), piece(line, 41, 30), piece(line, 81, 20),
-                                 piece(line, 111, 30), piece(line, 141, 4));
+    return cim_rekord::fromTexts({piece(line, 1, 30), piece(line, 41, 30), piece(line, 81, 20),
+                                  piece(line, 111, 30), piece(line, 141, 4)});
 }
 
 LegacyImport::Result LegacyImport::run()

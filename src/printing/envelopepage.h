@@ -1,6 +1,6 @@
 #pragma once
 
-#include "envelopeoffsets.h"
+#include "envelope/envelopeoffsets.h"
 
 #include <QString>
 #include <array>

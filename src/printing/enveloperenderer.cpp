@@ -1,7 +1,7 @@
-#include "enveloperenderer.h"
+#include "printing/enveloperenderer.h"
 
-#include "envelopetype.h"
-#include "textfields.h"
+#include "envelope/envelopetype.h"
+#include "files/fieldtext.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -13,9 +13,9 @@ namespace {
 
 constexpr qreal millimetresPerInch = 25.4;
 
-// A line printer on a page: each printed line starts at the current position, and afterwards
-// the position returns to the left edge one line lower, by the line height of the font in
-// effect.
+// A line printer on a page measured in millimetres: each printed line starts at the current
+// position, and afterwards the position returns to the left edge one line lower, by the line
+// height of the font in effect. While the cursor lives the painter draws in millimetres.
 class PageCursor {
 public:
     explicit PageCursor(QPainter &painter)
@@ -26,22 +26,32 @@ public:
     {
         m_font.setStyleHint(QFont::Serif);
         m_font.setItalic(false);
+        m_painter.save();
+        m_painter.scale(m_dotsPerMmX, m_dotsPerMmY);
     }
+    ~PageCursor() { m_painter.restore(); }
+    PageCursor(const PageCursor &) = delete;
+    PageCursor &operator=(const PageCursor &) = delete;
 
     void setFontSize(qreal points) { m_font.setPointSizeF(points); }
     void setUnderline(bool on) { m_font.setUnderline(on); }
-    void setX(qreal millimetres) { m_x = millimetres * m_dotsPerMmX; }
-    void setY(qreal millimetres) { m_y = millimetres * m_dotsPerMmY; }
+    void setX(qreal millimetres) { m_position.setX(millimetres); }
+    void setY(qreal millimetres) { m_position.setY(millimetres); }
 
     void printLine(const QString &text)
     {
+        // Type is measured and drawn at the device's own resolution, where a font engine keeps
+        // every fraction of a point; a font of a few millimetres would be rounded to whole units.
         const QFontMetricsF metrics(m_font, m_painter.device());
         if (!text.isEmpty()) {
+            m_painter.save();
+            m_painter.translate(m_position);
+            m_painter.scale(1 / m_dotsPerMmX, 1 / m_dotsPerMmY);
             m_painter.setFont(m_font);
-            m_painter.drawText(QPointF(m_x, m_y + metrics.ascent()), text);
+            m_painter.drawText(QPointF(0, metrics.ascent()), text);
+            m_painter.restore();
         }
-        m_x = 0;
-        m_y += metrics.lineSpacing();
+        m_position = {0, m_position.y() + metrics.lineSpacing() / m_dotsPerMmY};
     }
     void printEmptyLine() { printLine(QString()); }
 
@@ -50,8 +60,7 @@ private:
     qreal m_dotsPerMmX;
     qreal m_dotsPerMmY;
     QFont m_font;
-    qreal m_x = 0;
-    qreal m_y = 0;
+    QPointF m_position;
 };
 
 } // namespace
@@ -68,9 +77,7 @@ void draw(QPainter &painter, const EnvelopePage &page)
     Q_UNUSED(substitutesRegistered);
     const int shift = EnvelopeType::byNumber(page.tipus).verticalShiftMm;
     const EnvelopeOffsets &offsets = page.offsets;
-    const auto trimmed = [](const QString &text) {
-        return TextFields::trimSpaces(text);
-    };
+    const auto trimmed = FieldText::trimmed;
 
     PageCursor cursor(painter);
     cursor.setFontSize(10);

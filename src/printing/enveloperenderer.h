@@ -1,6 +1,6 @@
 #pragma once
 
-#include "envelopepage.h"
+#include "printing/envelopepage.h"
 
 class QPainter;
 

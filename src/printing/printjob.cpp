@@ -1,7 +1,7 @@
-#include "printjob.h"
+#include "printing/printjob.h"
 
-#include "enveloperenderer.h"
-#include "envelopetype.h"
+#include "envelope/envelopetype.h"
+#include "printing/enveloperenderer.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

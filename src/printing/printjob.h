@@ -1,6 +1,6 @@
 #pragma once
 
-#include "envelopepage.h"
+#include "printing/envelopepage.h"
 
 #include <QList>
 #include <QString>
@@ -21,7 +21,8 @@ public:
     static constexpr int printerErrorNumber = 482;
 
     void add(const EnvelopePage &page) { m_pages.append(page); }
-    qsizetype pageCount() const { return m_pages.size(); }
+    // The envelopes drawn into the open job so far; 0 when no job is open.
+    int envelopeCount() const { return static_cast<int>(m_pages.size()); }
     bool isOpen() const { return !m_pages.isEmpty(); }
     void abandon() { m_pages.clear(); }
 

@@ -1,11 +1,11 @@
-#include "senderlines.h"
+#include "sender/senderlines.h"
 
-#include "textfields.h"
+#include "files/fieldtext.h"
 
 SenderLines SenderLines::fromAddressRecord(const cim_rekord &rekord)
 {
     const QString postcodeAndTown = rekord.irszam + u' ' + rekord.helyseg;
-    if (!TextFields::trimSpaces(rekord.nev2).isEmpty())
+    if (!FieldText::trimmed(rekord.nev2).isEmpty())
         return {{rekord.nev1, rekord.nev2, postcodeAndTown, rekord.utca}};
     return {{rekord.nev1, postcodeAndTown, rekord.utca, QString()}};
 }
@@ -17,5 +17,5 @@ SenderLines SenderLines::fromOwnAddress(const cim_rekord &rekord)
 
 cim_rekord SenderLines::toOwnAddress() const
 {
-    return cim_rekord::fromTexts(lines[0], lines[1], lines[2], lines[3], QString());
+    return cim_rekord::fromTexts({lines[0], lines[1], lines[2], lines[3], QString()});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cim_rekord.h"
+#include "addressbook/cim_rekord.h"
 
 #include <QString>
 #include <array>

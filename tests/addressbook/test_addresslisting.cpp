@@ -1,8 +1,9 @@
-#include "addresslisting.h"
-#include "cim_rekord.h"
-#include "listline.h"
-#include "listorder.h"
-#include "workdir.h"
+#include "addressbook/addresslisting.h"
+#include "addressbook/cim_rekord.h"
+#include "addressbook/listline.h"
+#include "addressbook/listorder.h"
+#include "files/fieldtext.h"
+#include "support/workdir.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,8 @@ namespace {
 
 QByteArray recordBytes(const QString &nev1, const QString &helyseg = QStringLiteral("Pécs"))
 {
-    return cim_rekord::fromTexts(nev1, QString(), helyseg, QStringLiteral("Fő utca 1."),
-                                 QStringLiteral("7621"))
+    return cim_rekord::fromTexts(
+               {nev1, QString(), helyseg, QStringLiteral("Fő utca 1."), QStringLiteral("7621")})
         .toBytes();
 }
 
@@ -22,7 +23,7 @@ QByteArray nameFields(const QStringList &names)
 {
     QByteArray fields;
     for (const QString &name : names)
-        fields += cim_rekord::fieldBytes(name, cim_rekord::nev1Width);
+        fields += FieldText::bytes(name, cim_rekord::nev1Width);
     return fields;
 }
 
@@ -35,7 +36,7 @@ std::vector<qint64> recordsUpTo(qint64 count)
 
 QString line(const QString &name, qint64 n)
 {
-    return ListLine::of(cim_rekord::field(name, cim_rekord::nev1Width), n);
+    return ListLine::of(FieldText::stored(name, cim_rekord::nev1Width), n);
 }
 
 } // namespace

@@ -1,16 +1,13 @@
-#include "cim_rekord.h"
-#include "listline.h"
-#include "scripteddialogs.h"
-#include "tamrelo.h"
-#include "unprivileged.h"
-#include "workdir.h"
-
-#include "addresslistview.h"
+#include "addressbook/listline.h"
+#include "app/addresslistview.h"
+#include "support/unprivileged.h"
+#include "support/windowfixture.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 
 using Answer = UserDialogs::Answer;
 
@@ -18,53 +15,22 @@ namespace {
 
 QByteArray recordBytes(const QString &nev1, const QString &helyseg, const QString &irszam = "1234")
 {
-    return cim_rekord::fromTexts(nev1, QStringLiteral("II. em."), helyseg,
-                                 QStringLiteral("Fő utca 1."), irszam)
-        .toBytes();
+    return addressRecordBytes({nev1, "II. em.", helyseg, "Fő utca 1.", irszam});
 }
 
 const QByteArray kovacsKissKovacs =
     recordBytes("Kovács", "Győr") + recordBytes("Kiss", "Pécs") + recordBytes("kovács", "Szeged");
 
-QString padded(const QString &text, int width)
-{
-    return text.leftJustified(width, u' ');
-}
-
 // A window over a fixture address book, shown and ready for keys and clicks.
-struct Fixture {
+struct Fixture : WindowFixture {
     explicit Fixture(const QByteArray &addressBook = kovacsKissKovacs)
+        : WindowFixture({{"cimz.dat", addressBook}})
     {
-        WorkDir::writeFile(QStringLiteral("cimz.dat"), addressBook);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        show();
     }
-
-    QLineEdit *box(const char *name) { return window.findChild<QLineEdit *>(name); }
-    AddressListView *list() { return window.findChild<AddressListView *>("List2"); }
-    QPushButton *button(const char *name) { return window.findChild<QPushButton *>(name); }
-    QStringList recipientBoxes()
-    {
-        QStringList texts;
-        for (const char *name : {"Text6", "Text7", "Text8", "Text9", "Text10"})
-            texts.append(box(name)->text());
-        return texts;
-    }
-    void setRecipientBoxes(const QStringList &texts)
-    {
-        int i = 0;
-        for (const char *name : {"Text6", "Text7", "Text8", "Text9", "Text10"})
-            box(name)->setText(texts.value(i++));
-    }
-    void clickLine(int row)
-    {
-        const QRect rect = list()->visualRect(list()->model()->index(row, 0));
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
-    }
-
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    tamrelo window{dialogs};
+    AddressListView *recipientList() const { return list("List2"); }
+    QStringList recipientBoxes() const { return texts(recipientBoxNames); }
+    void setRecipientBoxes(const QStringList &texts) const { setTexts(recipientBoxNames, texts); }
 };
 
 QStringList namesOf(const QStringList &lines)
@@ -89,6 +55,7 @@ private slots:
     void clickReachesRecordsBeyond9999();
     void enterInSearchBoxBringsTheSelectionBack();
     void missingAddressBookChangesNothing();
+    void clearingKeepsTheSelection();
     void addByButtonAndByEnter_data();
     void addByButtonAndByEnter();
     void addByButtonRefusesWithoutNameOrTown();
@@ -120,7 +87,7 @@ void TestRecipientSide::searchAsYouType()
     QFETCH(QString, town);
     Fixture f;
     QTest::keyClicks(f.box("Text11"), typed);
-    QCOMPARE(namesOf(f.list()->lines()), listed);
+    QCOMPARE(namesOf(f.recipientList()->lines()), listed);
     QCOMPARE(f.window.state().kijelolt_cimzett, selected);
     QCOMPARE(f.box("Text8")->text(), town.isEmpty() ? QString() : padded(town, 20));
     if (selected > 0) {
@@ -135,7 +102,7 @@ void TestRecipientSide::fullListSelectsTheLastRecord()
     Fixture f;
     QTest::keyClicks(f.box("Text11"), "ki");
     QTest::mouseClick(f.button("cmd_cimzett_keres"), Qt::LeftButton);
-    QCOMPARE(namesOf(f.list()->lines()), (QStringList{"Kiss/2", "Kovács/1", "kovács/3"}));
+    QCOMPARE(namesOf(f.recipientList()->lines()), (QStringList{"Kiss/2", "Kovács/1", "kovács/3"}));
     QCOMPARE(f.window.state().kijelolt_cimzett, 3);
     QCOMPARE(f.recipientBoxes(),
              (QStringList{padded("kovács", 35), padded("II. em.", 35), padded("Szeged", 20),
@@ -143,24 +110,24 @@ void TestRecipientSide::fullListSelectsTheLastRecord()
 
     // Deleting the key leaves the last list in place.
     f.box("Text11")->clear();
-    QCOMPARE(f.list()->lines().size(), 3);
+    QCOMPARE(f.recipientList()->lines().size(), 3);
 }
 
 void TestRecipientSide::clickAndArrowKeysLoadTheLine()
 {
     Fixture f;
     QTest::mouseClick(f.button("cmd_cimzett_keres"), Qt::LeftButton);
-    f.clickLine(0);
+    f.clickLine("List2", 0);
     QCOMPARE(f.window.state().kijelolt_cimzett, 2);
     QCOMPARE(f.box("Text8")->text(), padded("Pécs", 20));
 
-    QTest::keyClick(f.list(), Qt::Key_Down);
+    QTest::keyClick(f.recipientList(), Qt::Key_Down);
     QCOMPARE(f.window.state().kijelolt_cimzett, 1);
     QCOMPARE(f.box("Text8")->text(), padded("Győr", 20));
 
     // Clicking the same line again reloads the record over edited boxes.
     f.box("Text8")->setText("edited");
-    f.clickLine(1);
+    f.clickLine("List2", 1);
     QCOMPARE(f.box("Text8")->text(), padded("Győr", 20));
 }
 
@@ -171,9 +138,9 @@ void TestRecipientSide::clickReachesRecordsBeyond9999()
         book += recordBytes(n == 12345 ? "Zárda Zoé" : "Ábel", "Város", "9999");
     Fixture f(book);
     QTest::keyClicks(f.box("Text11"), "z");
-    QCOMPARE(namesOf(f.list()->lines()), QStringList{"Zárda Zoé/12345"});
+    QCOMPARE(namesOf(f.recipientList()->lines()), QStringList{"Zárda Zoé/12345"});
     f.box("Text6")->clear();
-    f.clickLine(0);
+    f.clickLine("List2", 0);
     QCOMPARE(f.window.state().kijelolt_cimzett, 12345);
     QCOMPARE(f.box("Text6")->text(), padded("Zárda Zoé", 35));
 }
@@ -191,19 +158,36 @@ void TestRecipientSide::enterInSearchBoxBringsTheSelectionBack()
 
 void TestRecipientSide::missingAddressBookChangesNothing()
 {
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    tamrelo window(dialogs);
-    auto *name = window.findChild<QLineEdit *>("Text6");
-    name->setText("typed");
-    QTest::mouseClick(window.findChild<QPushButton *>("cmd_cimzett_keres"), Qt::LeftButton);
-    QTest::keyClicks(window.findChild<QLineEdit *>("Text11"), "k");
-    QTest::keyClick(window.findChild<QLineEdit *>("Text11"), Qt::Key_Return);
-    QCOMPARE(name->text(), QStringLiteral("typed"));
-    QVERIFY(window.findChild<AddressListView *>("List2")->lines().isEmpty());
-    QCOMPARE(window.state().kijelolt_cimzett, 0);
+    WindowFixture f;
+    f.box("Text6")->setText("typed");
+    QTest::mouseClick(f.button("cmd_cimzett_keres"), Qt::LeftButton);
+    QTest::keyClicks(f.box("Text11"), "k");
+    QTest::keyClick(f.box("Text11"), Qt::Key_Return);
+    QCOMPARE(f.box("Text6")->text(), QStringLiteral("typed"));
+    QVERIFY(f.list("List2")->lines().isEmpty());
+    QCOMPARE(f.window.state().kijelolt_cimzett, 0);
     QCOMPARE(QFileInfo(QStringLiteral("cimz.dat")).size(), 0);
-    QVERIFY(dialogs.asked().isEmpty());
+    QVERIFY(f.dialogs.asked().isEmpty());
+}
+
+void TestRecipientSide::clearingKeepsTheSelection()
+{
+    Fixture f;
+    QTest::keyClicks(f.box("Text11"), "ki");
+    QTest::mouseClick(f.button("Command3D2"), Qt::LeftButton);
+    QCOMPARE(f.recipientBoxes(), QStringList(5, QString()));
+    QCOMPARE(QApplication::focusWidget(), f.box("Text6"));
+    QCOMPARE(f.window.state().kijelolt_cimzett, 2);
+    QCOMPARE(namesOf(f.recipientList()->lines()), QStringList{"Kiss/2"});
+
+    // Modify after clearing still writes over the record selected before.
+    f.setRecipientBoxes({"Kiss", "", "Pécs"});
+    f.dialogs.answer({Answer::Yes});
+    QTest::mouseClick(f.button("cmd_cmodosit"), Qt::LeftButton);
+    const QByteArray after = WorkDir::readFile("cimz.dat");
+    QCOMPARE(after.mid(134, 134), addressRecordBytes({"Kiss", "", "Pécs"}));
+    QCOMPARE(after.left(134) + after.mid(268),
+             kovacsKissKovacs.left(134) + kovacsKissKovacs.mid(268));
 }
 
 void TestRecipientSide::addByButtonAndByEnter_data()
@@ -246,7 +230,7 @@ void TestRecipientSide::addByButtonAndByEnter()
     QCOMPARE(f.recipientBoxes(), QStringList(5, QString()));
     QCOMPARE(QApplication::focusWidget(), f.box("Text6"));
     QCOMPARE(f.window.state().kijelolt_cimzett, 2);
-    QCOMPARE(namesOf(f.list()->lines()), QStringList{"Kiss/2"});
+    QCOMPARE(namesOf(f.recipientList()->lines()), QStringList{"Kiss/2"});
 }
 
 void TestRecipientSide::addByButtonRefusesWithoutNameOrTown()
@@ -331,7 +315,7 @@ void TestRecipientSide::refusedWriteIsReportedAndChangesNothing()
         QCOMPARE(f.dialogs.asked().size(), 2);
         QCOMPARE(f.dialogs.asked()[1].title, QStringLiteral("! H I B A ! "));
         QVERIFY(f.dialogs.asked()[1].text.contains(QStringLiteral("„cimz.dat”")));
-        QVERIFY(f.dialogs.asked()[1].text.contains(QStringLiteral("Permission denied")));
+        QVERIFY(f.dialogs.asked()[1].text.contains(qt_error_string(EACCES)));
         QCOMPARE(f.recipientBoxes(), (QStringList{"Új név", "", "Új város", "", ""}));
     }
     QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);

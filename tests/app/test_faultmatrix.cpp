@@ -1,12 +1,11 @@
-#include "b_tipus.h"
-#include "cim_rekord.h"
-#include "clickablepicture.h"
-#include "legacyimport.h"
-#include "meret_rekord.h"
-#include "scripteddialogs.h"
-#include "tamrelo.h"
-#include "unprivileged.h"
-#include "workdir.h"
+#include "app/clickablepicture.h"
+#include "app/dimensionsdialog.h"
+#include "envelope/meret_rekord.h"
+#include "files/fieldtext.h"
+#include "import/legacyimport.h"
+#include "support/environmentskip.h"
+#include "support/unprivileged.h"
+#include "support/windowfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,8 +42,7 @@ QByteArray seededAddressBook()
     // record is cut off part way: the torn write the program must not leave behind.
     for (int i = 1; i <= 30; ++i)
         book +=
-            cim_rekord::fromTexts(QStringLiteral("Címzett %1").arg(i), {}, "Győr", "Út 1.", "9021")
-                .toBytes();
+            addressRecordBytes({QStringLiteral("Címzett %1").arg(i), {}, "Győr", "Út 1.", "9021"});
     return book;
 }
 
@@ -123,36 +121,36 @@ QList<Condition> conditions()
 struct Operation {
     QString name;
     QString target;
-    std::function<void(tamrelo &window, ScriptedDialogs &dialogs)> run;
+    std::function<void(MainWindow &window, ScriptedDialogs &dialogs)> run;
 };
 
-QLineEdit *box(tamrelo &window, const char *name)
+QLineEdit *box(MainWindow &window, const char *name)
 {
     return window.findChild<QLineEdit *>(name);
 }
 
 QList<Operation> operations()
 {
-    const auto add = [](tamrelo &window, ScriptedDialogs &dialogs) {
+    const auto add = [](MainWindow &window, ScriptedDialogs &dialogs) {
         box(window, "Text6")->setText(QStringLiteral("Új Címzett"));
         box(window, "Text8")->setText(QStringLiteral("Pécs"));
         dialogs.answer({Answer::Yes});
         window.findChild<QPushButton *>("cmdCimzettFelvesz")->click();
     };
-    const auto modify = [](tamrelo &window, ScriptedDialogs &dialogs) {
+    const auto modify = [](MainWindow &window, ScriptedDialogs &dialogs) {
         window.findChild<QPushButton *>("cmd_cimzett_keres")->click();
         box(window, "Text8")->setText(QStringLiteral("Módosított"));
         dialogs.answer({Answer::Yes});
         window.findChild<QPushButton *>("cmd_cmodosit")->click();
     };
-    const auto storeOwn = [](tamrelo &window, ScriptedDialogs &dialogs) {
+    const auto storeOwn = [](MainWindow &window, ScriptedDialogs &dialogs) {
         box(window, "Text1")->setText(QStringLiteral("Saját Név"));
         dialogs.answer({Answer::Yes});
         window.findChild<QPushButton *>("cmdSajatFelvesz")->click();
     };
-    const auto dimensions = [](tamrelo &window, ScriptedDialogs &) {
+    const auto dimensions = [](MainWindow &window, ScriptedDialogs &) {
         QTimer::singleShot(0, &window, [] {
-            auto *dialog = qobject_cast<b_tipus *>(QApplication::activeModalWidget());
+            auto *dialog = qobject_cast<DimensionsDialog *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             for (int i = 0; i < 4; ++i)
@@ -164,7 +162,7 @@ QList<Operation> operations()
         });
         QTest::mouseClick(window.findChild<ClickablePicture *>("Image1_0"), Qt::LeftButton);
     };
-    const auto import = [](tamrelo &window, ScriptedDialogs &) {
+    const auto import = [](MainWindow &window, ScriptedDialogs &) {
         QTest::mouseClick(window.findChild<ClickablePicture *>("cmd_konvert"), Qt::LeftButton);
     };
     return {
@@ -175,7 +173,7 @@ QList<Operation> operations()
         {"import", addressBook, import},
         {"import", legacy, import},
         {"start-up", settings,
-         [](tamrelo &, ScriptedDialogs &) {
+         [](MainWindow &, ScriptedDialogs &) {
          }},
     };
 }
@@ -186,18 +184,16 @@ QByteArray expectedAfter(const QString &operation, const QString &file, const QB
 {
     const qsizetype whole = before.size() / cim_rekord::size * cim_rekord::size;
     if (operation == "add") {
-        return before.left(whole) +
-               cim_rekord::fromTexts("Új Címzett", {}, "Pécs", {}, {}).toBytes();
+        return before.left(whole) + addressRecordBytes({"Új Címzett", {}, "Pécs"});
     }
     if (operation == "modify") {
         QByteArray after = before;
         if (whole > 0)
-            after.replace(whole - cim_rekord::size + 70, 20,
-                          cim_rekord::fieldBytes("Módosított", 20));
+            after.replace(whole - cim_rekord::size + 70, 20, FieldText::bytes(u"Módosított", 20));
         return after;
     }
     if (operation == "own-address store")
-        return cim_rekord::fromTexts("Saját Név", {}, {}, {}, {}).toBytes() + before.mid(134);
+        return addressRecordBytes({"Saját Név"}) + before.mid(134);
     if (operation == "dimensions OK") {
         meret_rekord rekord = meret_rekord::fromBytes(before);
         rekord.setGroup(1, {1, 2, 3, 4});
@@ -290,7 +286,7 @@ void TestFaultMatrix::matrix()
         m_rows.append(row);
         if (qEnvironmentVariableIsSet("TAMRELO_REQUIRE_FAULTS"))
             QFAIL("a small tmpfs could not be mounted");
-        QSKIP("a small tmpfs could not be mounted");
+        SKIP_FOR_ENVIRONMENT("a small tmpfs could not be mounted");
     }
     QDir().mkpath(folder);
     QDir::setCurrent(folder);
@@ -302,7 +298,7 @@ void TestFaultMatrix::matrix()
     });
 
     WorkDir::writeFile(addressBook, seededAddressBook());
-    WorkDir::writeFile(ownAddress, cim_rekord::fromTexts("Régi Saját", {}, {}, {}, {}).toBytes());
+    WorkDir::writeFile(ownAddress, addressRecordBytes({"Régi Saját"}));
     WorkDir::writeFile(settings, QByteArray::fromHex("0a000a003c006400").repeated(3));
     WorkDir::writeFile(legacy, legacyLine(1) + legacyLine(2));
     if (condition.unprivileged) {
@@ -333,7 +329,7 @@ void TestFaultMatrix::matrix()
         std::optional<Unprivileged> nobody;
         if (condition.unprivileged)
             nobody.emplace();
-        tamrelo window(dialogs);
+        MainWindow window(dialogs);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         operation.run(window, dialogs);
@@ -397,5 +393,5 @@ void TestFaultMatrix::cleanupTestCase()
     std::fflush(stdout);
 }
 
-QTEST_MAIN(TestFaultMatrix)
+QTEST_MAIN_WITH_ENVIRONMENT_SKIPS(TestFaultMatrix)
 #include "test_faultmatrix.moc"

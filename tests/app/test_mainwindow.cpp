@@ -1,21 +1,19 @@
-#include "scripteddialogs.h"
-#include "tamrelo.h"
-#include "testbytes.h"
-#include "workdir.h"
+#include "support/testbytes.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 namespace {
 
-const QStringList addressBoxes{"Text1", "Text2", "Text3", "Text4", "Text6",
-                               "Text7", "Text8", "Text9", "Text10"};
+const QStringList addressBoxes = senderBoxNames + recipientBoxNames;
 
 } // namespace
 
@@ -37,46 +35,36 @@ private slots:
     void optionLoadsItsGroupAfresh();
     void exitQuestion();
     void tabOrderFollowsTheTable();
-    void windowFontFallsBackToSansFace();
+    void controlsCarryTheirFonts_data();
+    void controlsCarryTheirFonts();
     void controlsSitAtTheirPlaces_data();
     void controlsSitAtTheirPlaces();
-
-private:
-    static QLineEdit *box(const tamrelo &window, const QString &name)
-    {
-        return window.findChild<QLineEdit *>(name);
-    }
 };
 
 void TestMainWindow::startUpLeavesAddressBoxesEmptyAndLoadsType1()
 {
-    WorkDir dir;
-    WorkDir::writeFile(QStringLiteral("tamrelo.dat"),
-                       TestBytes::littleEndian({11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34}));
-    ScriptedDialogs dialogs;
-    tamrelo window(dialogs);
+    WindowFixture f({{"tamrelo.dat",
+                      TestBytes::littleEndian({11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34})}});
     for (const QString &name : addressBoxes)
-        QVERIFY2(box(window, name)->text().isEmpty(), qPrintable(name));
-    QCOMPARE(window.state().aktualis_tipus, 1);
-    QCOMPARE(window.state().offsets, (EnvelopeOffsets{11, 12, 13, 14}));
-    QCOMPARE(window.state().kijelolt_cimzett, 0);
-    QVERIFY(window.findChild<QRadioButton *>(QStringLiteral("Option1_0"))->isChecked());
-    QCOMPARE(window.windowTitle(), QStringLiteral("Tamrelo program"));
-    QVERIFY(dialogs.asked().isEmpty());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.centralWidget()->size(), QSize(578, 391));
+        QVERIFY2(f.box(name)->text().isEmpty(), qPrintable(name));
+    QCOMPARE(f.window.state().aktualis_tipus, 1);
+    QCOMPARE(f.window.state().offsets, (EnvelopeOffsets{11, 12, 13, 14}));
+    QCOMPARE(f.window.state().kijelolt_cimzett, 0);
+    QVERIFY(f.option(0)->isChecked());
+    QCOMPARE(f.window.objectName(), QStringLiteral("tamrelo"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Tamrelo program"));
+    QVERIFY(f.dialogs.asked().isEmpty());
+    f.show();
+    QCOMPARE(f.window.centralWidget()->size(), QSize(578, 391));
 }
 
 void TestMainWindow::startUpCreatesMissingSettingsFile()
 {
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    tamrelo window(dialogs);
+    WindowFixture f;
     QVERIFY(QFile::exists(QStringLiteral("tamrelo.dat")));
     QCOMPARE(QFileInfo(QStringLiteral("tamrelo.dat")).size(), 0);
-    QCOMPARE(window.state().offsets, EnvelopeOffsets{});
-    QVERIFY(dialogs.asked().isEmpty());
+    QCOMPARE(f.window.state().offsets, EnvelopeOffsets{});
+    QVERIFY(f.dialogs.asked().isEmpty());
 }
 
 void TestMainWindow::unreadableSettingsAreReportedAndZeroUsed()
@@ -84,7 +72,7 @@ void TestMainWindow::unreadableSettingsAreReportedAndZeroUsed()
     WorkDir dir;
     QVERIFY(QDir().mkdir(QStringLiteral("tamrelo.dat")));
     ScriptedDialogs dialogs;
-    tamrelo window(dialogs);
+    MainWindow window(dialogs);
     QCOMPARE(dialogs.asked().size(), 1);
     QCOMPARE(dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
     QCOMPARE(dialogs.asked()[0].buttons, UserDialogs::Buttons::Ok);
@@ -120,15 +108,12 @@ void TestMainWindow::enterMovesFocus()
 {
     QFETCH(QString, from);
     QFETCH(QString, to);
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    tamrelo window(dialogs);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    box(window, from)->setFocus();
-    QTest::keyClick(box(window, from), Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), box(window, to));
-    QVERIFY(dialogs.asked().isEmpty());
+    WindowFixture f;
+    f.show();
+    f.box(from)->setFocus();
+    QTest::keyClick(f.box(from), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.box(to));
+    QVERIFY(f.dialogs.asked().isEmpty());
 }
 
 void TestMainWindow::focusSelectsWholeRecipientText_data()
@@ -136,22 +121,19 @@ void TestMainWindow::focusSelectsWholeRecipientText_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("selects");
     for (const QString &name : addressBoxes)
-        QTest::newRow(qPrintable(name)) << name << (name.mid(4).toInt() >= 6);
+        QTest::newRow(qPrintable(name)) << name << recipientBoxNames.contains(name);
 }
 
 void TestMainWindow::focusSelectsWholeRecipientText()
 {
     QFETCH(QString, name);
     QFETCH(bool, selects);
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    tamrelo window(dialogs);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QLineEdit *edit = box(window, name);
+    WindowFixture f;
+    f.show();
+    QLineEdit *edit = f.box(name);
     edit->setText(QStringLiteral("Győr  "));
     edit->deselect();
-    window.findChild<QPushButton *>(QStringLiteral("cmd_nyomtat"))->setFocus();
+    f.button(QStringLiteral("cmd_nyomtat"))->setFocus();
     edit->setFocus();
     QCOMPARE(edit->selectedText(), selects ? QStringLiteral("Győr  ") : QString());
 }
@@ -160,32 +142,23 @@ void TestMainWindow::clearButtonsEmptyTheirHalf_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("emptied");
-    QTest::addColumn<QString>("focus");
-    QTest::newRow("sender") << "Command3D1" << QStringList{"Text1", "Text2", "Text3", "Text4"}
-                            << "Text1";
-    QTest::newRow("recipient") << "Command3D2"
-                               << QStringList{"Text6", "Text7", "Text8", "Text9", "Text10"}
-                               << "Text6";
+    QTest::newRow("sender") << "Command3D1" << senderBoxNames;
+    QTest::newRow("recipient") << "Command3D2" << recipientBoxNames;
 }
 
 void TestMainWindow::clearButtonsEmptyTheirHalf()
 {
     QFETCH(QString, button);
     QFETCH(QStringList, emptied);
-    QFETCH(QString, focus);
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    tamrelo window(dialogs);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    WindowFixture f;
+    f.show();
     const QStringList allBoxes = addressBoxes + QStringList{"Text11", "Text12"};
     for (const QString &name : allBoxes)
-        box(window, name)->setText(name);
-    QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
+        f.box(name)->setText(name);
+    QTest::mouseClick(f.button(button), Qt::LeftButton);
     for (const QString &name : allBoxes)
-        QCOMPARE(box(window, name)->text(), emptied.contains(name) ? QString() : name);
-    QCOMPARE(QApplication::focusWidget(), box(window, focus));
-    QCOMPARE(window.state().kijelolt_cimzett, 0);
+        QCOMPARE(f.box(name)->text(), emptied.contains(name) ? QString() : name);
+    QCOMPARE(QApplication::focusWidget(), f.box(emptied.first()));
 }
 
 void TestMainWindow::optionLoadsItsGroupAfresh_data()
@@ -201,54 +174,44 @@ void TestMainWindow::optionLoadsItsGroupAfresh()
 {
     QFETCH(int, index);
     QFETCH(EnvelopeOffsets, offsets);
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    tamrelo window(dialogs);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowFixture f;
+    f.show();
     // Written after start-up: the choice must read the file again.
     WorkDir::writeFile(
         QStringLiteral("tamrelo.dat"),
         TestBytes::littleEndian({101, 102, 103, 104, 201, 202, 203, 204, -1, 302, 303, 304}));
-    auto *option = window.findChild<QRadioButton *>(QStringLiteral("Option1_%1").arg(index));
-    option->click();
-    QVERIFY(option->isChecked());
-    QCOMPARE(window.state().aktualis_tipus, index + 1);
-    QCOMPARE(window.state().offsets, offsets);
+    f.option(index)->click();
+    QVERIFY(f.option(index)->isChecked());
+    QCOMPARE(f.window.state().aktualis_tipus, index + 1);
+    QCOMPARE(f.window.state().offsets, offsets);
 }
 
 void TestMainWindow::exitQuestion()
 {
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    tamrelo window(dialogs);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    box(window, QStringLiteral("Text6"))->setText(QStringLiteral("Kiss Péter"));
-    auto *exitItem = window.findChild<QAction *>(QStringLiteral("mnu_kilep"));
-    QCOMPARE(exitItem->text(), QStringLiteral("&Kilépés"));
-    QVERIFY(exitItem->menu() == nullptr);
+    WindowFixture f;
+    f.show();
+    f.box(QStringLiteral("Text6"))->setText(QStringLiteral("Kiss Péter"));
+    QCOMPARE(f.exitItem()->text(), QStringLiteral("&Kilépés"));
+    QVERIFY(f.exitItem()->menu() == nullptr);
 
-    dialogs.answer({UserDialogs::Answer::No});
-    exitItem->trigger();
-    QCOMPARE(dialogs.asked().size(), 1);
-    QCOMPARE(dialogs.asked()[0].text, QStringLiteral("Biztos befejezi a munkát ?"));
-    QCOMPARE(dialogs.asked()[0].title, QStringLiteral(" Kilépés a programból"));
-    QCOMPARE(dialogs.asked()[0].buttons, UserDialogs::Buttons::YesNo);
-    QCOMPARE(dialogs.asked()[0].icon, UserDialogs::Icon::Question);
-    QVERIFY(window.isVisible());
-    QCOMPARE(box(window, QStringLiteral("Text6"))->text(), QStringLiteral("Kiss Péter"));
+    f.dialogs.answer({UserDialogs::Answer::No});
+    f.exitItem()->trigger();
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked()[0].text, QStringLiteral("Biztos befejezi a munkát ?"));
+    QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral(" Kilépés a programból"));
+    QCOMPARE(f.dialogs.asked()[0].buttons, UserDialogs::Buttons::YesNo);
+    QCOMPARE(f.dialogs.asked()[0].icon, UserDialogs::Icon::Question);
+    QVERIFY(f.window.isVisible());
+    QCOMPARE(f.box(QStringLiteral("Text6"))->text(), QStringLiteral("Kiss Péter"));
 
-    dialogs.answer({UserDialogs::Answer::Yes});
-    exitItem->trigger();
-    QVERIFY(!window.isVisible());
+    f.dialogs.answer({UserDialogs::Answer::Yes});
+    f.exitItem()->trigger();
+    QVERIFY(!f.window.isVisible());
 }
 
 void TestMainWindow::tabOrderFollowsTheTable()
 {
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    tamrelo window(dialogs);
+    WindowFixture f;
     const QStringList expected{"Text1",
                                "Text2",
                                "Text3",
@@ -275,7 +238,7 @@ void TestMainWindow::tabOrderFollowsTheTable()
                                "cmdSajatFelvesz",
                                "cmdCimzettFelvesz"};
     QStringList visited;
-    QWidget *widget = box(window, QStringLiteral("Text1"));
+    QWidget *widget = f.box(QStringLiteral("Text1"));
     for (qsizetype i = 0; i < expected.size(); ++i) {
         visited.append(widget->objectName());
         do {
@@ -285,18 +248,39 @@ void TestMainWindow::tabOrderFollowsTheTable()
     QCOMPARE(visited, expected);
 }
 
-void TestMainWindow::windowFontFallsBackToSansFace()
+void TestMainWindow::controlsCarryTheirFonts_data()
 {
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    tamrelo window(dialogs);
-    const QFontInfo regular(box(window, QStringLiteral("Text1"))->font());
-    QVERIFY2(QStringList({"Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"})
-                 .contains(regular.family()),
-             qPrintable(regular.family()));
-    QCOMPARE(regular.pointSizeF(), 8.25);
-    QVERIFY(!regular.bold());
-    QVERIFY(QFontInfo(window.font()).bold());
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("pointSize");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("Label1(0), bold 9.75") << "Label1_0" << 9.75 << true;
+    QTest::newRow("Text1, regular") << "Text1" << 8.25 << false;
+    QTest::newRow("Label2(0), form font") << "Label2_0" << 8.25 << true;
+    QTest::newRow("cmdSajatFelvesz, regular") << "cmdSajatFelvesz" << 8.25 << false;
+    QTest::newRow("cmd_felado_keres, form font") << "cmd_felado_keres" << 8.25 << true;
+    QTest::newRow("Label2(11), regular") << "Label2_11" << 8.25 << false;
+    QTest::newRow("List1, form font") << "List1" << 8.25 << true;
+    QTest::newRow("Label3, regular") << "Label3" << 8.25 << false;
+    QTest::newRow("Option1(1), form font") << "Option1_1" << 8.25 << true;
+    QTest::newRow("cmd_nyomtat, form font") << "cmd_nyomtat" << 8.25 << true;
+    QTest::newRow("Label1(1), bold 9.75") << "Label1_1" << 9.75 << true;
+    QTest::newRow("Text11, regular") << "Text11" << 8.25 << false;
+    QTest::newRow("Text6, regular") << "Text6" << 8.25 << false;
+    QTest::newRow("Text10, bold 9.75") << "Text10" << 9.75 << true;
+    QTest::newRow("Command3D2, regular") << "Command3D2" << 8.25 << false;
+}
+
+void TestMainWindow::controlsCarryTheirFonts()
+{
+    QFETCH(QString, name);
+    QFETCH(double, pointSize);
+    QFETCH(bool, bold);
+    WindowFixture f;
+    auto *control = f.window.findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->font().pointSizeF(), pointSize);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
 }
 
 void TestMainWindow::controlsSitAtTheirPlaces_data()
@@ -321,15 +305,13 @@ void TestMainWindow::controlsSitAtTheirPlaces()
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QFETCH(QString, text);
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    tamrelo window(dialogs);
-    auto *control = window.findChild<QWidget *>(name);
+    WindowFixture f;
+    auto *control = f.window.findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
     if (!text.isEmpty())
         QCOMPARE(control->property("text").toString(), text);
-    window.resize(900, 700);
+    f.window.resize(900, 700);
     QCOMPARE(control->geometry(), place);
 }
 

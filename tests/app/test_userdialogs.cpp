@@ -1,5 +1,5 @@
-#include "applicationsetup.h"
-#include "qtuserdialogs.h"
+#include "app/applicationsetup.h"
+#include "app/qtuserdialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

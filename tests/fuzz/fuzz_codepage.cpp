@@ -1,5 +1,5 @@
-#include "cim_rekord.h"
-#include "codepage.h"
+#include "files/codepage.h"
+#include "files/fieldtext.h"
 
 #include <QList>
 #include <cstdlib>
@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (encoded.size() != text.toUcs4().size())
         std::abort();
     for (int width : {4, 20, 35, 40}) {
-        if (cim_rekord::fieldBytes(text, width).size() != width ||
-            cim_rekord::field(text, width).size() != width)
+        if (FieldText::bytes(text, width).size() != width ||
+            FieldText::stored(text, width).size() != width)
             std::abort();
     }
     for (const char byte : bytes)

@@ -1,6 +1,6 @@
-#include "addressfile.h"
+#include "addressbook/addressfile.h"
 #include "fuzzdir.h"
-#include "legacyimport.h"
+#include "import/legacyimport.h"
 
 #include <cstdlib>
 

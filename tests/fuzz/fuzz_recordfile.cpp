@@ -1,7 +1,7 @@
-#include "addressfile.h"
-#include "addresslisting.h"
+#include "addressbook/addressfile.h"
+#include "addressbook/addresslisting.h"
+#include "addressbook/listorder.h"
 #include "fuzzdir.h"
-#include "listorder.h"
 
 #include <cstdlib>
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const cim_rekord appended =
-        cim_rekord::fromTexts(QString::fromUtf8(before.left(60)), {}, "Győr", {}, "9021");
+        cim_rekord::fromTexts({QString::fromUtf8(before.left(60)), {}, "Győr", {}, "9021"});
     if (AddressFile::append(AddressFile::addressBook, appended))
         std::abort();
     const QByteArray after = readFuzzFile(AddressFile::addressBook);

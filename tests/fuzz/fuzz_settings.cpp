@@ -1,5 +1,5 @@
+#include "envelope/envelopesettingsfile.h"
 #include "fuzzdir.h"
-#include "layoutsettingsfile.h"
 
 #include <cstdlib>
 
@@ -8,11 +8,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     enterFuzzDir();
-    writeFuzzFile(LayoutSettingsFile::fileName, data, size);
-    const QByteArray before = readFuzzFile(LayoutSettingsFile::fileName);
+    writeFuzzFile(EnvelopeSettingsFile::fileName, data, size);
+    const QByteArray before = readFuzzFile(EnvelopeSettingsFile::fileName);
 
     meret_rekord rekord;
-    if (LayoutSettingsFile::load(rekord))
+    if (EnvelopeSettingsFile::load(rekord))
         std::abort();
     const QByteArray padded =
         before.left(meret_rekord::size).leftJustified(meret_rekord::size, '\0');
@@ -21,12 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const int tipus = size > 0 ? data[0] % 4 : 1;
     const EnvelopeOffsets offsets{-1, 2, -300, 32767};
-    if (LayoutSettingsFile::storeGroup(tipus, offsets))
+    if (EnvelopeSettingsFile::storeGroup(tipus, offsets))
         std::abort();
     meret_rekord expected = meret_rekord::fromBytes(before);
     if (tipus >= 1)
         expected.setGroup(tipus, offsets);
-    if (readFuzzFile(LayoutSettingsFile::fileName) !=
+    if (readFuzzFile(EnvelopeSettingsFile::fileName) !=
         expected.toBytes() + before.mid(meret_rekord::size))
         std::abort();
     return 0;

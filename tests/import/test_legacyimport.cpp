@@ -1,9 +1,6 @@
-#include "cim_rekord.h"
-#include "clickablepicture.h"
-#include "legacyimport.h"
-#include "scripteddialogs.h"
-#include "tamrelo.h"
-#include "workdir.h"
+#include "app/clickablepicture.h"
+#include "import/legacyimport.h"
+#include "support/windowfixture.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -23,7 +20,7 @@ QByteArray legacyRecord(const QByteArray &nev1, const QByteArray &nev2, const QB
 
 QByteArray addressRecord(int n)
 {
-    return cim_rekord::fromTexts(QStringLiteral("Meglévő %1").arg(n), {}, {}, {}, {}).toBytes();
+    return addressRecordBytes({QStringLiteral("Meglévő %1").arg(n)});
 }
 
 QByteArray fiveRecords()
@@ -124,24 +121,16 @@ void TestLegacyImport::unreadableRecordStopsAndSaysHowFar()
 
 void TestLegacyImport::clickOnTheImportPictureEmptiesRecipientBoxes()
 {
-    WorkDir dir;
-    WorkDir::writeFile("cimz.dat", fiveRecords());
-    WorkDir::writeFile("cim.dat", twoLegacyRecords);
-    ScriptedDialogs dialogs;
-    tamrelo window(dialogs);
-    window.resize(700, 600);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    for (const char *name : {"Text6", "Text7", "Text8", "Text9", "Text10"})
-        window.findChild<QLineEdit *>(name)->setText("x");
-    auto *picture = window.findChild<ClickablePicture *>("cmd_konvert");
-    QVERIFY(picture->isVisible());
-    QTest::mouseClick(picture, Qt::LeftButton);
+    WindowFixture f({{"cimz.dat", fiveRecords()}, {"cim.dat", twoLegacyRecords}});
+    f.window.resize(700, 600);
+    f.show();
+    f.setTexts(recipientBoxNames, QStringList(5, "x"));
+    QVERIFY(f.picture("cmd_konvert")->isVisible());
+    QTest::mouseClick(f.picture("cmd_konvert"), Qt::LeftButton);
     QCOMPARE(WorkDir::readFile("cimz.dat"), fiveRecords() + twoImportedRecords);
-    for (const char *name : {"Text6", "Text7", "Text8", "Text9", "Text10"})
-        QCOMPARE(window.findChild<QLineEdit *>(name)->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), window.findChild<QLineEdit *>("Text6"));
-    QVERIFY(dialogs.asked().isEmpty());
+    QCOMPARE(f.texts(recipientBoxNames), QStringList(5, QString()));
+    QCOMPARE(QApplication::focusWidget(), f.box("Text6"));
+    QVERIFY(f.dialogs.asked().isEmpty());
 }
 
 QTEST_MAIN(TestLegacyImport)

@@ -1,7 +1,6 @@
-#include "pdfwords.h"
-#include "scripteddialogs.h"
-#include "tamrelo.h"
-#include "workdir.h"
+#include "support/environmentskip.h"
+#include "support/pdfreader.h"
+#include "support/windowfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,22 +43,13 @@ QStringList printedFiles()
     return QDir(cupsDir() + QStringLiteral("/out")).entryList({"*.pdf"}, QDir::Files, QDir::Time);
 }
 
-struct Fixture {
+struct Fixture : WindowFixture {
     Fixture()
+        : WindowFixture({{"tamrelo.dat", QByteArray::fromHex("0a000a003c006400")}})
     {
-        WorkDir::writeFile(QStringLiteral("tamrelo.dat"), QByteArray::fromHex("0a000a003c006400"));
-        window.findChild<QLineEdit *>("Text1")->setText(QStringLiteral("Szabó Anna"));
-        window.findChild<QLineEdit *>("Text6")->setText(QStringLiteral("Kovács János"));
+        box("Text1")->setText(QStringLiteral("Szabó Anna"));
+        box("Text6")->setText(QStringLiteral("Kovács János"));
     }
-    void print(Answer answer)
-    {
-        dialogs.answer({answer});
-        window.findChild<QPushButton *>("cmd_nyomtat")->click();
-    }
-
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    tamrelo window{dialogs};
 };
 
 } // namespace
@@ -79,7 +69,7 @@ void TestCupsPrint::initTestCase()
     if (!QFile::exists(cupsDir() + QStringLiteral("/cupsd.pid"))) {
         if (qEnvironmentVariableIsSet("TAMRELO_REQUIRE_CUPS"))
             QFAIL("the private CUPS queue is not running");
-        QSKIP("no private CUPS queue: start it with tests/printing/cups-queue.sh");
+        SKIP_FOR_ENVIRONMENT("no private CUPS queue: start it with tests/printing/cups-queue.sh");
     }
 }
 
@@ -124,5 +114,5 @@ void TestCupsPrint::cancelledJobsSendNothing()
     QCOMPARE(receivedJobs(), jobsBefore);
 }
 
-QTEST_MAIN(TestCupsPrint)
+QTEST_MAIN_WITH_ENVIRONMENT_SKIPS(TestCupsPrint)
 #include "test_cupsprint.moc"

@@ -1,8 +1,8 @@
-#include "enveloperenderer.h"
-#include "pdfwords.h"
-#include "printjob.h"
+#include "printing/enveloperenderer.h"
+#include "printing/printjob.h"
+#include "support/pdfreader.h"
 
-#include <QFontInfo>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -53,19 +53,44 @@ class TestEnvelopeRendering : public QObject {
     Q_OBJECT
 
 private slots:
-    void printingFaceIsASerifWithTimesMetrics();
+    void onlyTheTownLineIsUnderlined();
     void linesSitAtTheirOffsets_data();
     void linesSitAtTheirOffsets();
     void eachPageKeepsItsOrientation();
 };
 
-void TestEnvelopeRendering::printingFaceIsASerifWithTimesMetrics()
+void TestEnvelopeRendering::onlyTheTownLineIsUnderlined()
 {
-    EnvelopeRenderer::registerFontSubstitutes();
-    const QFontInfo info(QFont(EnvelopeRenderer::fontFamily));
-    QVERIFY2(info.family() == QLatin1String("Times New Roman") ||
-                 info.family() == QLatin1String("Liberation Serif"),
-             qPrintable(info.family()));
+    QTemporaryDir dir;
+    const QString pdf = printToPdf(dir, {envelope(1, {12, 8, 45, 60})});
+    QVERIFY(!pdf.isEmpty());
+    const QList<PdfWord> words = PdfReader::words(pdf);
+    constexpr int dotsPerInch = 300;
+    const QImage page = PdfReader::renderPage(pdf, 1, dotsPerInch);
+    QVERIFY(!page.isNull());
+
+    // An underline is a row of ink under the whole word; no row through letters is that full.
+    const auto underlined = [&](const QString &text) {
+        const PdfWord *word = find(words, text);
+        if (!word)
+            return false;
+        const auto dots = [](double mm) {
+            return qRound(mm / 25.4 * dotsPerInch);
+        };
+        const int left = dots(word->box.left());
+        const int right = dots(word->box.right());
+        for (int y = dots(word->box.top()); y <= dots(word->box.bottom() + 1.0); ++y) {
+            int ink = 0;
+            for (int x = left; x < right; ++x)
+                ink += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+            if (ink >= (right - left) * 95 / 100)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(underlined("GYŐR"));
+    for (const char *text : {"Kovácsné", "Fő", "9021", "Szabó"})
+        QVERIFY2(!underlined(QString::fromUtf8(text)), text);
 }
 
 void TestEnvelopeRendering::linesSitAtTheirOffsets_data()

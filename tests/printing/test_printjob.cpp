@@ -1,55 +1,33 @@
-#include "pdfwords.h"
-#include "scripteddialogs.h"
-#include "tamrelo.h"
-#include "workdir.h"
+#include "support/pdfreader.h"
+#include "support/windowfixture.h"
 
-#include <QCloseEvent>
+#include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using Answer = UserDialogs::Answer;
 
 namespace {
 
-// A window in a fresh folder with offsets for every type, showing a sender and a recipient.
-struct Fixture {
+// A window with offsets for every type, showing a sender and a recipient.
+struct Fixture : WindowFixture {
     Fixture()
+        : WindowFixture({{"tamrelo.dat", QByteArray::fromHex("0a000a003c006400").repeated(3)}})
     {
-        const QByteArray offsets = QByteArray::fromHex("0a000a003c006400"
-                                                       "0a000a003c006400"
-                                                       "0a000a003c006400");
-        WorkDir::writeFile(QStringLiteral("tamrelo.dat"), offsets);
-        window.findChild<QRadioButton *>("Option1_0")->click();
         box("Text1")->setText(QStringLiteral("Szabó Anna"));
         box("Text6")->setText(QStringLiteral("Kovács János"));
         box("Text8")->setText(QStringLiteral("győr"));
     }
+    QPushButton *printButton() const { return button("cmd_nyomtat"); }
+    int envelopesInJob() const { return window.printJob().envelopeCount(); }
 
-    QLineEdit *box(const char *name) { return window.findChild<QLineEdit *>(name); }
-    QPushButton *printButton() { return window.findChild<QPushButton *>("cmd_nyomtat"); }
-    void print(Answer answer)
-    {
-        dialogs.answer({answer});
-        printButton()->click();
-    }
-    // The print dialog's answer: OK, printing into pdfPath.
-    void printDialogWritesPdf()
-    {
-        dialogs.answerPrintDialog([this](QPrinter &printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdfPath);
-            return true;
-        });
-    }
-
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    tamrelo window{dialogs};
     QString pdfPath = dir.path() + QStringLiteral("/job.pdf");
 };
 
@@ -60,10 +38,24 @@ QString question(int count)
         .arg(count);
 }
 
+// What the print dialog does when the job is ended with "Nem".
+enum class PrintDialog { NotShown, PrintsPdf, Cancelled, PrintsIntoMissingFolder };
+
+// Runs act inside the application's own event loop, the way a menu click or the window's close
+// button arrives in the running program, where a request to quit really ends the loop.
+void runInMainLoop(const std::function<void()> &act)
+{
+    QTimer::singleShot(0, qApp, [act] {
+        act();
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(); });
+    });
+    QApplication::exec();
+}
+
 } // namespace
 
 // Print jobs from the print button to a real PDF file: the question after each envelope, the
-// print dialog at the end, and what Cancel, errors and closing the window do to the job.
+// print dialog at the end, and what Cancel, errors and leaving the program do to the job.
 class TestPrintJob : public QObject {
     Q_OBJECT
 
@@ -71,12 +63,11 @@ private slots:
     void refusals_data();
     void refusals();
     void yesYesNoPrintsOneJobOfThreePages();
-    void cancelAtTheQuestionDiscardsTheJob();
-    void cancelInThePrintDialogDiscardsWithoutMessage();
-    void printerFailureIsReported();
+    void jobEnds_data();
+    void jobEnds();
     void tooltipNamesTheLastRecipient();
-    void closingWithAnOpenJob_data();
-    void closingWithAnOpenJob();
+    void leavingTheProgram_data();
+    void leavingTheProgram();
 };
 
 void TestPrintJob::refusals_data()
@@ -104,9 +95,8 @@ void TestPrintJob::refusals()
     QFETCH(QString, message);
     Fixture f;
     if (noType) {
-        auto *option = f.window.findChild<QRadioButton *>("Option1_0");
-        option->setAutoExclusive(false);
-        option->setChecked(false);
+        f.option(0)->setAutoExclusive(false);
+        f.option(0)->setChecked(false);
     }
     f.box("Text1")->setText(sender);
     f.box("Text6")->setText(recipient);
@@ -115,7 +105,7 @@ void TestPrintJob::refusals()
     QCOMPARE(f.dialogs.asked()[0].text, message);
     QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
     QCOMPARE(f.dialogs.asked()[0].buttons, UserDialogs::Buttons::Ok);
-    QCOMPARE(f.window.printedCount(), 0);
+    QCOMPARE(f.envelopesInJob(), 0);
 }
 
 void TestPrintJob::yesYesNoPrintsOneJobOfThreePages()
@@ -123,10 +113,10 @@ void TestPrintJob::yesYesNoPrintsOneJobOfThreePages()
     Fixture f;
     f.print(Answer::Yes);
     f.box("Text6")->setText(QStringLiteral("Kiss Péter"));
-    f.window.findChild<QRadioButton *>("Option1_1")->click();
+    f.option(1)->click();
     f.print(Answer::Yes);
     f.box("Text6")->setText(QStringLiteral("Nagy Éva"));
-    f.printDialogWritesPdf();
+    f.printDialogWritesPdf(f.pdfPath);
     f.print(Answer::No);
 
     QCOMPARE(f.dialogs.asked().size(), 3);
@@ -137,7 +127,7 @@ void TestPrintJob::yesYesNoPrintsOneJobOfThreePages()
         QCOMPARE(f.dialogs.asked()[i].icon, UserDialogs::Icon::Question);
     }
     QCOMPARE(f.dialogs.printDialogCopyCounts(), QList<int>{1});
-    QCOMPARE(f.window.printedCount(), 0);
+    QCOMPARE(f.envelopesInJob(), 0);
 
     const QList<PdfPage> pages = PdfReader::pages(f.pdfPath);
     QCOMPARE(pages.size(), 3);
@@ -150,102 +140,145 @@ void TestPrintJob::yesYesNoPrintsOneJobOfThreePages()
     QCOMPARE(PdfReader::lines(words, 3).value(1), QStringLiteral("Nagy Éva"));
 }
 
-void TestPrintJob::cancelAtTheQuestionDiscardsTheJob()
+void TestPrintJob::jobEnds_data()
 {
-    Fixture f;
-    f.print(Answer::Yes);
-    f.print(Answer::Yes);
-    f.print(Answer::Cancel);
-    QCOMPARE(f.window.printedCount(), 0);
-    QVERIFY(f.dialogs.printDialogCopyCounts().isEmpty());
-
-    f.printDialogWritesPdf();
-    f.print(Answer::No);
-    QCOMPARE(f.dialogs.asked().last().text, question(1));
-    QCOMPARE(PdfReader::pages(f.pdfPath).size(), 1);
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<PrintDialog>("printDialog");
+    QTest::addColumn<int>("pagesPrinted");
+    QTest::addColumn<bool>("errorShown");
+    QTest::newRow("No, then OK in the print dialog prints the job")
+        << QList<Answer>{Answer::Yes, Answer::No} << PrintDialog::PrintsPdf << 2 << false;
+    QTest::newRow("Cancel at the question discards every envelope")
+        << QList<Answer>{Answer::Yes, Answer::Yes, Answer::Cancel} << PrintDialog::NotShown << 0
+        << false;
+    QTest::newRow("Cancel in the print dialog discards without a message")
+        << QList<Answer>{Answer::Yes, Answer::No} << PrintDialog::Cancelled << 0 << false;
+    QTest::newRow("a printer that cannot start is reported and the job discarded")
+        << QList<Answer>{Answer::No} << PrintDialog::PrintsIntoMissingFolder << 0 << true;
 }
 
-void TestPrintJob::cancelInThePrintDialogDiscardsWithoutMessage()
+void TestPrintJob::jobEnds()
 {
+    QFETCH(QList<Answer>, answers);
+    QFETCH(PrintDialog, printDialog);
+    QFETCH(int, pagesPrinted);
+    QFETCH(bool, errorShown);
     Fixture f;
-    f.print(Answer::Yes);
-    f.dialogs.answerPrintDialog([](QPrinter &) { return false; });
-    f.print(Answer::No);
-    QCOMPARE(f.dialogs.asked().size(), 2);
-    QCOMPARE(f.window.printedCount(), 0);
-    QVERIFY(!QFile::exists(f.pdfPath));
+    switch (printDialog) {
+    case PrintDialog::NotShown:
+        break;
+    case PrintDialog::PrintsPdf:
+        f.printDialogWritesPdf(f.pdfPath);
+        break;
+    case PrintDialog::Cancelled:
+        f.dialogs.answerPrintDialog([](QPrinter &) { return false; });
+        break;
+    case PrintDialog::PrintsIntoMissingFolder:
+        f.printDialogWritesPdf(f.dir.path() + QStringLiteral("/missing/folder/job.pdf"));
+        break;
+    }
+    for (const Answer answer : answers)
+        f.print(answer);
 
-    // The next envelope starts a new job.
-    f.printDialogWritesPdf();
+    QCOMPARE(f.envelopesInJob(), 0);
+    QCOMPARE(f.dialogs.printDialogCopyCounts().size(),
+             printDialog == PrintDialog::NotShown ? 0 : 1);
+    QCOMPARE(PdfReader::pages(f.pdfPath).size(), pagesPrinted);
+    QCOMPARE(f.dialogs.asked().size(), answers.size() + (errorShown ? 1 : 0));
+    if (errorShown) {
+        const ScriptedDialogs::Message &error = f.dialogs.asked().last();
+        QCOMPARE(error.title, QStringLiteral("!  H I B A  ! "));
+        QCOMPARE(error.buttons, UserDialogs::Buttons::Ok);
+        QVERIFY(error.text.endsWith(QStringLiteral("\r\nHibakód száma : 482")));
+    }
+
+    // Whatever ended the job, the next envelope starts a new one of its own.
+    const QString nextPdf = f.dir.path() + QStringLiteral("/next.pdf");
+    f.printDialogWritesPdf(nextPdf);
     f.print(Answer::No);
     QCOMPARE(f.dialogs.asked().last().text, question(1));
-    QCOMPARE(PdfReader::pages(f.pdfPath).size(), 1);
-}
-
-void TestPrintJob::printerFailureIsReported()
-{
-    Fixture f;
-    f.dialogs.answerPrintDialog([&](QPrinter &printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(f.dir.path() + QStringLiteral("/missing/folder/job.pdf"));
-        return true;
-    });
-    f.print(Answer::No);
-    QCOMPARE(f.dialogs.asked().size(), 2);
-    const ScriptedDialogs::Message &error = f.dialogs.asked()[1];
-    QCOMPARE(error.title, QStringLiteral("!  H I B A  ! "));
-    QCOMPARE(error.buttons, UserDialogs::Buttons::Ok);
-    QVERIFY(error.text.endsWith(QStringLiteral("\r\nHibakód száma : 482")));
-    QCOMPARE(f.window.printedCount(), 0);
-
-    // The failed job is gone: the next one starts from 1 and prints one page.
-    f.printDialogWritesPdf();
-    f.print(Answer::No);
-    QCOMPARE(f.dialogs.asked().last().text, question(1));
-    QCOMPARE(PdfReader::pages(f.pdfPath).size(), 1);
+    QCOMPARE(PdfReader::pages(nextPdf).size(), 1);
 }
 
 void TestPrintJob::tooltipNamesTheLastRecipient()
 {
     Fixture f;
-    f.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.show();
     QTest::mouseMove(f.printButton());
     QCOMPARE(f.printButton()->toolTip(), QString());
 
     f.box("Text6")->setText(QStringLiteral("Kovács János") + QString(23, u' '));
     f.print(Answer::Yes);
+    f.box("Text6")->setText(QStringLiteral("Nagy Éva"));
     QTest::mouseMove(f.printButton(), QPoint(5, 5));
     QTest::mouseMove(f.printButton(), QPoint(6, 6));
     QCOMPARE(f.printButton()->toolTip(), QStringLiteral("Kovács János") + QString(23, u' '));
+
+    // Cancel names nobody new.
+    f.print(Answer::Cancel);
+    QCOMPARE(f.printButton()->toolTip(), QStringLiteral("Kovács János") + QString(23, u' '));
 }
 
-void TestPrintJob::closingWithAnOpenJob_data()
+void TestPrintJob::leavingTheProgram_data()
 {
-    QTest::addColumn<Answer>("answer");
-    QTest::addColumn<bool>("closes");
-    QTest::addColumn<int>("pages");
-    QTest::newRow("Yes prints the waiting envelopes") << Answer::Yes << true << 2;
-    QTest::newRow("No discards them") << Answer::No << true << 0;
-    QTest::newRow("Cancel keeps the program open") << Answer::Cancel << false << 0;
+    QTest::addColumn<bool>("throughMenu");
+    QTest::addColumn<int>("waiting");
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<bool>("leaves");
+    QTest::addColumn<int>("pagesPrinted");
+    QTest::newRow("menu, Yes, then Cancel keeps the window and the job")
+        << true << 2 << QList<Answer>{Answer::Yes, Answer::Cancel} << false << 0;
+    QTest::newRow("menu, Yes, then No leaves and discards the job")
+        << true << 2 << QList<Answer>{Answer::Yes, Answer::No} << true << 0;
+    QTest::newRow("menu, Yes, then Yes prints the waiting envelopes")
+        << true << 2 << QList<Answer>{Answer::Yes, Answer::Yes} << true << 2;
+    QTest::newRow("menu, No stays") << true << 2 << QList<Answer>{Answer::No} << false << 0;
+    QTest::newRow("menu, Yes with no job leaves at once")
+        << true << 0 << QList<Answer>{Answer::Yes} << true << 0;
+    QTest::newRow("close button, Cancel keeps the window and the job")
+        << false << 2 << QList<Answer>{Answer::Cancel} << false << 0;
+    QTest::newRow("close button, No leaves and discards the job")
+        << false << 2 << QList<Answer>{Answer::No} << true << 0;
+    QTest::newRow("close button, Yes prints the waiting envelopes")
+        << false << 2 << QList<Answer>{Answer::Yes} << true << 2;
+    QTest::newRow("close button with no job asks nothing")
+        << false << 0 << QList<Answer>{} << true << 0;
 }
 
-void TestPrintJob::closingWithAnOpenJob()
+void TestPrintJob::leavingTheProgram()
 {
-    QFETCH(Answer, answer);
-    QFETCH(bool, closes);
-    QFETCH(int, pages);
+    QFETCH(bool, throughMenu);
+    QFETCH(int, waiting);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(bool, leaves);
+    QFETCH(int, pagesPrinted);
     Fixture f;
-    f.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    f.print(Answer::Yes);
-    f.print(Answer::Yes);
-    f.printDialogWritesPdf();
-    f.dialogs.answer({answer});
-    QCOMPARE(f.window.close(), closes);
-    QCOMPARE(f.dialogs.asked().size(), 3);
-    QVERIFY(f.dialogs.asked()[2].text.contains(QStringLiteral("2 db. boríték")));
-    QCOMPARE(PdfReader::pages(f.pdfPath).size(), pages);
+    f.show();
+    for (int i = 0; i < waiting; ++i)
+        f.print(Answer::Yes);
+    f.dialogs.clear();
+    f.printDialogWritesPdf(f.pdfPath);
+    f.dialogs.answer(answers);
+
+    runInMainLoop([&] {
+        if (throughMenu)
+            f.exitItem()->trigger();
+        else
+            f.window.windowHandle()->close();
+    });
+
+    QCOMPARE(f.dialogs.asked().size(), answers.size());
+    const QList<ScriptedDialogs::Message> asked = f.dialogs.asked();
+    const qsizetype waitingQuestions = std::count_if(asked.begin(), asked.end(), [](const auto &m) {
+        return m.text.contains(QStringLiteral("vár nyomtatásra"));
+    });
+    QCOMPARE(waitingQuestions,
+             qsizetype(waiting > 0 && (!throughMenu || answers.first() == Answer::Yes)));
+    if (waitingQuestions > 0)
+        QVERIFY(asked.last().text.contains(QStringLiteral("%1 db. boríték").arg(waiting)));
+    QCOMPARE(f.window.isVisible(), !leaves);
+    QCOMPARE(f.envelopesInJob(), leaves ? 0 : waiting);
+    QCOMPARE(PdfReader::pages(f.pdfPath).size(), pagesPrinted);
 }
 
 QTEST_MAIN(TestPrintJob)

@@ -1,10 +1,6 @@
-#include "addresslistview.h"
-#include "cim_rekord.h"
-#include "listline.h"
-#include "scripteddialogs.h"
-#include "senderlines.h"
-#include "tamrelo.h"
-#include "workdir.h"
+#include "addressbook/listline.h"
+#include "app/addresslistview.h"
+#include "support/windowfixture.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -15,54 +11,19 @@ using Answer = UserDialogs::Answer;
 
 namespace {
 
-QString padded(const QString &text, int width)
-{
-    return text.leftJustified(width, u' ');
-}
-
-QByteArray recordBytes(const QString &nev1, const QString &nev2, const QString &helyseg,
-                       const QString &utca, const QString &irszam)
-{
-    return cim_rekord::fromTexts(nev1, nev2, helyseg, utca, irszam).toBytes();
-}
-
 // Record 1 has a second name line, record 2 has none.
 const QByteArray addressBook =
-    recordBytes("Kovács Béla", "Kovácsné Kiss Éva", "Győr", "Fő utca 1.", "9021") +
-    recordBytes("Kiss Ödön", "", "Pécs", "Ág utca 2.", "7621");
+    addressRecordBytes({"Kovács Béla", "Kovácsné Kiss Éva", "Győr", "Fő utca 1.", "9021"}) +
+    addressRecordBytes({"Kiss Ödön", "", "Pécs", "Ág utca 2.", "7621"});
 
-struct Fixture {
+struct Fixture : WindowFixture {
     Fixture()
+        : WindowFixture({{"cimz.dat", addressBook}})
     {
-        WorkDir::writeFile(QStringLiteral("cimz.dat"), addressBook);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        show();
     }
-
-    QLineEdit *box(const char *name) { return window.findChild<QLineEdit *>(name); }
-    AddressListView *list(const char *name) { return window.findChild<AddressListView *>(name); }
-    QPushButton *button(const char *name) { return window.findChild<QPushButton *>(name); }
-    QStringList senderBoxes()
-    {
-        return {box("Text1")->text(), box("Text2")->text(), box("Text3")->text(),
-                box("Text4")->text()};
-    }
-    void setSenderBoxes(const QStringList &texts)
-    {
-        int i = 0;
-        for (const char *name : {"Text1", "Text2", "Text3", "Text4"})
-            box(name)->setText(texts.value(i++));
-    }
-    void clickLine(int row)
-    {
-        AddressListView *senders = list("List1");
-        const QRect rect = senders->visualRect(senders->model()->index(row, 0));
-        QTest::mouseClick(senders->viewport(), Qt::LeftButton, {}, rect.center());
-    }
-
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    tamrelo window{dialogs};
+    QStringList senderBoxes() const { return texts(senderBoxNames); }
+    void setSenderBoxes(const QStringList &texts) const { setTexts(senderBoxNames, texts); }
 };
 
 const QStringList withSecondName{padded("Kovács Béla", 35), padded("Kovácsné Kiss Éva", 35),
@@ -108,9 +69,9 @@ void TestSenderSide::postcodeMerge()
     QTest::keyClicks(f.box("Text12"), key);
     if (byClick) {
         // The list reads Kiss, Kovács; clicking the second line twice gives the same lines.
-        f.clickLine(1);
+        f.clickLine("List1", 1);
         QCOMPARE(f.senderBoxes(), lines);
-        f.clickLine(1);
+        f.clickLine("List1", 1);
     }
     QCOMPARE(f.senderBoxes(), lines);
     QCOMPARE(f.window.state().kijelolt_cimzett, 0);
@@ -126,7 +87,7 @@ void TestSenderSide::mergeRunsOnceOnTheLastMatch()
     QCOMPARE(f.list("List1")->lines(), (QStringList{ListLine::of(padded("Kiss Ödön", 35), 2),
                                                     ListLine::of(padded("Kovács Béla", 35), 1)}));
     QCOMPARE(f.senderBoxes(), withoutSecondName);
-    f.clickLine(0);
+    f.clickLine("List1", 0);
     QCOMPARE(f.senderBoxes(), withoutSecondName);
 }
 
@@ -150,7 +111,7 @@ void TestSenderSide::storeAndRecallOwnAddress()
     QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral(" Saját cím felvétele !"));
     QCOMPARE(f.dialogs.asked()[0].buttons, UserDialogs::Buttons::YesNo);
     QCOMPARE(WorkDir::readFile("felad.dat"),
-             recordBytes("Szabó Anna", "", "1011 Budapest", "Fő u. 3.", ""));
+             addressRecordBytes({"Szabó Anna", "", "1011 Budapest", "Fő u. 3.", ""}));
     QCOMPARE(f.senderBoxes(), QStringList(4, QString()));
     QCOMPARE(QApplication::focusWidget(), f.box("Text1"));
 
@@ -192,7 +153,7 @@ void TestSenderSide::storeRefusesWithoutName()
 void TestSenderSide::storeAnsweredNoChangesNothing()
 {
     Fixture f;
-    const QByteArray before = recordBytes("Régi", "", "", "", "");
+    const QByteArray before = addressRecordBytes({"Régi"});
     WorkDir::writeFile("felad.dat", before);
     f.setSenderBoxes({"Új", "b", "c", "d"});
     f.dialogs.answer({Answer::No});

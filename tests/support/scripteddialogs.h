@@ -1,6 +1,6 @@
 #pragma once
 
-#include "userdialogs.h"
+#include "app/userdialogs.h"
 
 #include <QList>
 #include <QQueue>
@@ -19,7 +19,7 @@ public:
     };
 
     // Answers to the message boxes, in the order they are asked.
-    void answer(std::initializer_list<Answer> answers) { m_answers.append(answers); }
+    void answer(const QList<Answer> &answers) { m_answers.append(answers); }
     // The next print dialog: set up the printer and return whether to print (OK) or not.
     void answerPrintDialog(std::function<bool(QPrinter &)> answer)
     {

@@ -1,12 +1,14 @@
-#include "workdir.h"
+#include "support/workdir.h"
 
 #include <QDir>
 #include <QFile>
 
-WorkDir::WorkDir()
+WorkDir::WorkDir(const Files &files)
     : m_previous(QDir::currentPath())
 {
     QDir::setCurrent(m_dir.path());
+    for (const auto &[name, bytes] : files)
+        writeFile(name, bytes);
 }
 
 WorkDir::~WorkDir()

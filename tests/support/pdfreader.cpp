@@ -1,7 +1,8 @@
-#include "pdfwords.h"
+#include "support/pdfreader.h"
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <algorithm>
 
 namespace PdfReader {
@@ -75,6 +76,16 @@ QStringList lines(const QList<PdfWord> &words, int page)
         }
     }
     return result;
+}
+
+QImage renderPage(const QString &pdfPath, int page, int dotsPerInch)
+{
+    const QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    const QString number = QString::number(page);
+    run(QStringLiteral("pdftoppm"), {"-gray", "-singlefile", "-r", QString::number(dotsPerInch),
+                                     "-f", number, "-l", number, pdfPath, prefix});
+    return QImage(prefix + QStringLiteral(".pgm"));
 }
 
 } // namespace PdfReader

@@ -1,57 +1,30 @@
-#include "b_tipus.h"
-#include "clickablepicture.h"
-#include "scripteddialogs.h"
-#include "tamrelo.h"
-#include "testbytes.h"
-#include "workdir.h"
+#include "app/clickablepicture.h"
+#include "app/dimensionsdialog.h"
+#include "support/testbytes.h"
+#include "support/windowfixture.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 namespace {
 
-const QByteArray twelveDistances = QByteArray::fromHex("010002000300040005000600070008000900"
-                                                       "0a000b000c00");
+const QByteArray twelveDistances = TestBytes::littleEndian({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
 
-struct Fixture {
+struct Fixture : WindowFixture {
     Fixture()
+        : WindowFixture({{"tamrelo.dat", twelveDistances}})
     {
-        WorkDir::writeFile(QStringLiteral("tamrelo.dat"), twelveDistances);
-        window.findChild<QRadioButton *>("Option1_0")->click();
     }
-
-    // Clicks a picture, acts on the dialog once it is open, and returns when it has closed.
-    void clickPicture(const char *picture, std::function<void(b_tipus *)> act)
+    QList<bool> options() const
     {
-        QTimer::singleShot(0, &window, [act] {
-            auto *dialog = qobject_cast<b_tipus *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            act(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        QTest::mouseClick(window.findChild<ClickablePicture *>(picture), Qt::LeftButton);
+        return {option(0)->isChecked(), option(1)->isChecked(), option(2)->isChecked()};
     }
-    QList<bool> options()
-    {
-        QList<bool> checked;
-        for (const char *name : {"Option1_0", "Option1_1", "Option1_2"})
-            checked.append(window.findChild<QRadioButton *>(name)->isChecked());
-        return checked;
-    }
-
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    tamrelo window{dialogs};
 };
 
-QStringList boxTexts(const b_tipus *dialog)
+QStringList boxTexts(const DimensionsDialog *dialog)
 {
     QStringList texts;
     for (int i = 0; i < 4; ++i)
@@ -59,13 +32,13 @@ QStringList boxTexts(const b_tipus *dialog)
     return texts;
 }
 
-void setBoxes(b_tipus *dialog, const QStringList &texts)
+void setBoxes(DimensionsDialog *dialog, const QStringList &texts)
 {
     for (int i = 0; i < 4; ++i)
         dialog->findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(i))->setText(texts[i]);
 }
 
-void clickOk(b_tipus *dialog)
+void clickOk(DimensionsDialog *dialog)
 {
     QTest::mouseClick(dialog->findChild<QPushButton *>("cmd_ok"), Qt::LeftButton);
 }
@@ -77,7 +50,8 @@ class TestDimensionsDialog : public QObject {
     Q_OBJECT
 
 private slots:
-    void pictureOpensItsTypeAndCancelChangesNothing();
+    void eachPictureOpensItsTypeAndCancelChangesNothing_data();
+    void eachPictureOpensItsTypeAndCancelChangesNothing();
     void okStoresTheGroupAndClearsTheOptions_data();
     void okStoresTheGroupAndClearsTheOptions();
     void invalidNumberKeepsTheDialogOpen_data();
@@ -85,24 +59,48 @@ private slots:
     void controlsOfTheDialog();
 };
 
-void TestDimensionsDialog::pictureOpensItsTypeAndCancelChangesNothing()
+void TestDimensionsDialog::eachPictureOpensItsTypeAndCancelChangesNothing_data()
 {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("tipus");
+    QTest::addColumn<QString>("typeName");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QStringList>("distances");
+    QTest::newRow("Image1(0)") << "Image1_0" << 1 << "C6 Normál boríték"
+                               << "Normál boríték (beállításhoz klikk ide)"
+                               << QStringList{"1", "2", "3", "4"};
+    QTest::newRow("Image1(1)") << "Image1_1" << 2 << "C5 méretű boríték"
+                               << "A5-ös boríték  (beállításhoz klikk ide)"
+                               << QStringList{"5", "6", "7", "8"};
+    QTest::newRow("Image2") << "Image2" << 3 << "C5/6 Csekk méretű boríték"
+                            << "C5/6 Csekk méretű boríték  (beállításhoz klikk ide)"
+                            << QStringList{"9", "10", "11", "12"};
+}
+
+void TestDimensionsDialog::eachPictureOpensItsTypeAndCancelChangesNothing()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, tipus);
+    QFETCH(QString, typeName);
+    QFETCH(QString, toolTip);
+    QFETCH(QStringList, distances);
     Fixture f;
+    QCOMPARE(f.picture(picture)->toolTip(), toolTip);
     QString title;
-    QString typeName;
+    QString shownName;
     QStringList texts;
-    f.clickPicture("Image1_1", [&](b_tipus *dialog) {
+    f.clickPicture(picture, [&](DimensionsDialog *dialog) {
         title = dialog->windowTitle();
-        typeName = dialog->findChild<QLabel *>("Label3")->text();
+        shownName = dialog->findChild<QLabel *>("Label3")->text();
         texts = boxTexts(dialog);
         QTest::mouseClick(dialog->findChild<QPushButton *>("Command2"), Qt::LeftButton);
     });
     QCOMPARE(title, QStringLiteral("Nyomtatási méretek..."));
-    QCOMPARE(typeName, QStringLiteral("C5 méretű boríték"));
-    QCOMPARE(texts, (QStringList{"5", "6", "7", "8"}));
+    QCOMPARE(shownName, typeName);
+    QCOMPARE(texts, distances);
     QCOMPARE(f.options(), (QList<bool>{true, false, false}));
     QCOMPARE(f.window.state().offsets, (EnvelopeOffsets{1, 2, 3, 4}));
-    QCOMPARE(f.window.state().aktualis_tipus, 2);
+    QCOMPARE(f.window.state().aktualis_tipus, tipus);
     QCOMPARE(WorkDir::readFile("tamrelo.dat"), twelveDistances);
 }
 
@@ -127,7 +125,7 @@ void TestDimensionsDialog::okStoresTheGroupAndClearsTheOptions()
     QFETCH(QStringList, typed);
     QFETCH(QByteArray, stored);
     Fixture f;
-    f.clickPicture(qPrintable(picture), [&](b_tipus *dialog) {
+    f.clickPicture(picture, [&](DimensionsDialog *dialog) {
         setBoxes(dialog, typed);
         clickOk(dialog);
         QVERIFY(!dialog->isVisible());
@@ -163,7 +161,7 @@ void TestDimensionsDialog::invalidNumberKeepsTheDialogOpen()
     bool stayedOpen = false;
     QWidget *focused = nullptr;
     QWidget *expectedFocus = nullptr;
-    f.clickPicture("Image1_0", [&](b_tipus *dialog) {
+    f.clickPicture("Image1_0", [&](DimensionsDialog *dialog) {
         QStringList typed{"10", "20", "30", "40"};
         typed[box] = text;
         setBoxes(dialog, typed);
@@ -186,9 +184,8 @@ void TestDimensionsDialog::controlsOfTheDialog()
 {
     WorkDir dir;
     ScriptedDialogs dialogs;
-    ProgramState state;
-    state.aktualis_tipus = 3;
-    b_tipus dialog(state, dialogs);
+    DimensionsDialog dialog(3, dialogs);
+    QCOMPARE(dialog.objectName(), QStringLiteral("b_tipus"));
     QCOMPARE(dialog.size(), QSize(348, 200));
     QCOMPARE(dialog.findChild<QLabel *>("Label3")->text(),
              QStringLiteral("C5/6 Csekk méretű boríték"));

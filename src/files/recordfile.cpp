@@ -1,4 +1,4 @@
-#include "recordfile.h"
+#include "files/recordfile.h"
 
 #include <QFileInfo>
 #include <cerrno>

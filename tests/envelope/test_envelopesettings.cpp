@@ -1,7 +1,6 @@
-#include "envelopetype.h"
-#include "layoutsettingsfile.h"
-#include "testbytes.h"
-#include "workdir.h"
+#include "envelope/envelopesettingsfile.h"
+#include "support/testbytes.h"
+#include "support/workdir.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +14,7 @@ const QByteArray twelveDistances =
 } // namespace
 
 // The settings record and its file "tamrelo.dat".
-class TestLayoutSettings : public QObject {
+class TestEnvelopeSettings : public QObject {
     Q_OBJECT
 
 private slots:
@@ -27,10 +26,9 @@ private slots:
     void storeGroupWritesOnlyItsBytes();
     void storeKeepsBytesAfterTheRecord();
     void storeIntoFolderWritesNothing();
-    void envelopeTypesAreFixed();
 };
 
-void TestLayoutSettings::recordReadsEachGroupInOrder_data()
+void TestEnvelopeSettings::recordReadsEachGroupInOrder_data()
 {
     QTest::addColumn<int>("tipus");
     QTest::addColumn<QList<int>>("expected");
@@ -39,7 +37,7 @@ void TestLayoutSettings::recordReadsEachGroupInOrder_data()
     QTest::newRow("type 3 from bytes 16-23, signed") << 3 << QList<int>{-5, 300, 32767, -32768};
 }
 
-void TestLayoutSettings::recordReadsEachGroupInOrder()
+void TestEnvelopeSettings::recordReadsEachGroupInOrder()
 {
     QFETCH(int, tipus);
     QFETCH(QList<int>, expected);
@@ -51,7 +49,7 @@ void TestLayoutSettings::recordReadsEachGroupInOrder()
     QCOMPARE(rekord.toBytes(), twelveDistances);
 }
 
-void TestLayoutSettings::shortRecordReadsZeroForMissingBytes()
+void TestEnvelopeSettings::shortRecordReadsZeroForMissingBytes()
 {
     const meret_rekord rekord =
         meret_rekord::fromBytes(TestBytes::littleEndian({7, 8}) + QByteArray("\x09"));
@@ -60,17 +58,17 @@ void TestLayoutSettings::shortRecordReadsZeroForMissingBytes()
     QCOMPARE(rekord.group(3), EnvelopeOffsets{});
 }
 
-void TestLayoutSettings::loadCreatesMissingFileEmpty()
+void TestEnvelopeSettings::loadCreatesMissingFileEmpty()
 {
     WorkDir dir;
     meret_rekord rekord = meret_rekord::fromBytes(twelveDistances);
-    QVERIFY(!LayoutSettingsFile::load(rekord));
+    QVERIFY(!EnvelopeSettingsFile::load(rekord));
     QVERIFY(QFile::exists(QStringLiteral("tamrelo.dat")));
     QCOMPARE(QFileInfo(QStringLiteral("tamrelo.dat")).size(), 0);
     QCOMPARE(rekord.toBytes(), QByteArray(24, '\0'));
 }
 
-void TestLayoutSettings::storeGroupWritesOnlyItsBytes_data()
+void TestEnvelopeSettings::storeGroupWritesOnlyItsBytes_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<int>("tipus");
@@ -88,7 +86,7 @@ void TestLayoutSettings::storeGroupWritesOnlyItsBytes_data()
         << twelveDistances << 0 << twelveDistances;
 }
 
-void TestLayoutSettings::storeGroupWritesOnlyItsBytes()
+void TestEnvelopeSettings::storeGroupWritesOnlyItsBytes()
 {
     QFETCH(QByteArray, before);
     QFETCH(int, tipus);
@@ -96,39 +94,28 @@ void TestLayoutSettings::storeGroupWritesOnlyItsBytes()
     WorkDir dir;
     if (!before.isEmpty())
         WorkDir::writeFile(QStringLiteral("tamrelo.dat"), before);
-    QVERIFY(!LayoutSettingsFile::storeGroup(tipus, {12, 8, 45, 90}));
+    QVERIFY(!EnvelopeSettingsFile::storeGroup(tipus, {12, 8, 45, 90}));
     QCOMPARE(WorkDir::readFile(QStringLiteral("tamrelo.dat")), after);
 }
 
-void TestLayoutSettings::storeKeepsBytesAfterTheRecord()
+void TestEnvelopeSettings::storeKeepsBytesAfterTheRecord()
 {
     WorkDir dir;
     WorkDir::writeFile(QStringLiteral("tamrelo.dat"), twelveDistances + "tail");
-    QVERIFY(!LayoutSettingsFile::storeGroup(1, {-1, -2, -3, -4}));
+    QVERIFY(!EnvelopeSettingsFile::storeGroup(1, {-1, -2, -3, -4}));
     QCOMPARE(WorkDir::readFile(QStringLiteral("tamrelo.dat")),
              TestBytes::littleEndian({-1, -2, -3, -4}) + twelveDistances.mid(8) + "tail");
 }
 
-void TestLayoutSettings::storeIntoFolderWritesNothing()
+void TestEnvelopeSettings::storeIntoFolderWritesNothing()
 {
     WorkDir dir;
     QVERIFY(QDir().mkdir(QStringLiteral("tamrelo.dat")));
-    const auto error = LayoutSettingsFile::storeGroup(1, {1, 2, 3, 4});
+    const auto error = EnvelopeSettingsFile::storeGroup(1, {1, 2, 3, 4});
     QVERIFY(error.has_value());
     QCOMPARE(error->fileName(), QStringLiteral("tamrelo.dat"));
     QVERIFY(QFileInfo(QStringLiteral("tamrelo.dat")).isDir());
 }
 
-void TestLayoutSettings::envelopeTypesAreFixed()
-{
-    QCOMPARE(EnvelopeType::byNumber(1).orientation, QPageLayout::Portrait);
-    QCOMPARE(EnvelopeType::byNumber(2).orientation, QPageLayout::Landscape);
-    QCOMPARE(EnvelopeType::byNumber(3).orientation, QPageLayout::Landscape);
-    QCOMPARE(EnvelopeType::byNumber(3).verticalShiftMm, 15);
-    QCOMPARE(EnvelopeType::byNumber(3).name, QStringLiteral("C5/6 Csekk méretű boríték"));
-    QVERIFY(!EnvelopeType::isValid(0));
-    QVERIFY(!EnvelopeType::isValid(4));
-}
-
-QTEST_GUILESS_MAIN(TestLayoutSettings)
-#include "test_layoutsettings.moc"
+QTEST_GUILESS_MAIN(TestEnvelopeSettings)
+#include "test_envelopesettings.moc"

@@ -1,4 +1,4 @@
-#include "envelopetype.h"
+#include "envelope/envelopetype.h"
 
 #include <array>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -23,5 +24,7 @@ QList<PdfPage> pages(const QString &pdfPath);
 // The words of one page whose tops lie within half a millimetre of each other, joined by
 // spaces, from the top of the page down.
 QStringList lines(const QList<PdfWord> &words, int page);
+// One page as poppler's pdftoppm renders it, in grey, at the given dots per inch.
+QImage renderPage(const QString &pdfPath, int page, int dotsPerInch);
 
 } // namespace PdfReader

@@ -1,4 +1,4 @@
-#include "meret_rekord.h"
+#include "envelope/meret_rekord.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "fileerror.h"
+#include "files/fileerror.h"
 
 FileError::FileError(Operation operation, QString fileName, QString reason)
     : m_operation(operation)

@@ -1,8 +1,9 @@
-#include "layoutsettingsfile.h"
+#include "envelope/envelopesettingsfile.h"
 
-#include "recordfile.h"
+#include "envelope/envelopetype.h"
+#include "files/recordfile.h"
 
-namespace LayoutSettingsFile {
+namespace EnvelopeSettingsFile {
 
 namespace {
 
@@ -34,11 +35,11 @@ std::optional<FileError> storeGroup(int tipus, const EnvelopeOffsets &offsets)
     meret_rekord rekord;
     if (auto error = readRecord(file, rekord))
         return error;
-    if (tipus >= 1 && tipus <= 3)
+    if (EnvelopeType::isValid(tipus))
         rekord.setGroup(tipus, offsets);
     if (auto error = file.write(1, rekord.toBytes()))
         return error;
     return file.sync();
 }
 
-} // namespace LayoutSettingsFile
+} // namespace EnvelopeSettingsFile

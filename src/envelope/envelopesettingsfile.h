@@ -1,12 +1,13 @@
 #pragma once
 
-#include "fileerror.h"
-#include "meret_rekord.h"
+#include "envelope/meret_rekord.h"
+#include "files/fileerror.h"
 
 #include <optional>
 
-// The layout settings file "tamrelo.dat": one meret_rekord at byte 0.
-namespace LayoutSettingsFile {
+// The envelope settings file "tamrelo.dat": the offsets of the three envelope types, one
+// meret_rekord at byte 0.
+namespace EnvelopeSettingsFile {
 
 inline const QString fileName = QStringLiteral("tamrelo.dat");
 
@@ -17,4 +18,4 @@ std::optional<FileError> load(meret_rekord &rekord);
 // writes record 1 back; bytes after the record are kept. Nothing is written when the read fails.
 std::optional<FileError> storeGroup(int tipus, const EnvelopeOffsets &offsets);
 
-} // namespace LayoutSettingsFile
+} // namespace EnvelopeSettingsFile

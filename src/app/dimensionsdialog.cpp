@@ -1,14 +1,14 @@
-#include "b_tipus.h"
+#include "app/dimensionsdialog.h"
 
-#include "envelopepictures.h"
-#include "envelopetype.h"
-#include "fileerror.h"
-#include "layoutsettingsfile.h"
-#include "textfields.h"
-#include "twips.h"
-#include "userdialogs.h"
-#include "windowfonts.h"
-#include "windowplacement.h"
+#include "app/envelopepictures.h"
+#include "app/twips.h"
+#include "app/userdialogs.h"
+#include "app/windowfonts.h"
+#include "app/windowplacement.h"
+#include "envelope/envelopesettingsfile.h"
+#include "envelope/envelopetype.h"
+#include "files/fieldtext.h"
+#include "files/fileerror.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,18 +50,18 @@ const std::array<QLine, 8> drawingLines{{
 
 } // namespace
 
-b_tipus::b_tipus(const ProgramState &state, UserDialogs &dialogs, QWidget *parent)
+DimensionsDialog::DimensionsDialog(int tipus, UserDialogs &dialogs, QWidget *parent)
     : QDialog(parent)
-    , m_state(state)
+    , m_tipus(tipus)
     , m_dialogs(dialogs)
 {
     setupUi();
-    connect(m_cmdOk, &QPushButton::clicked, this, &b_tipus::store);
-    connect(m_command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &DimensionsDialog::store);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     load();
 }
 
-void b_tipus::setupUi()
+void DimensionsDialog::setupUi()
 {
     setObjectName(QStringLiteral("b_tipus"));
     setWindowTitle(QStringLiteral("Nyomtatási méretek..."));
@@ -89,21 +89,21 @@ void b_tipus::setupUi()
         edit->setGeometry(box.place);
         edit->setToolTip(QString::fromUtf8(box.toolTip));
         edit->setAccessibleName(QString::fromUtf8(box.toolTip));
-        m_text1[i] = edit;
+        m_distanceBoxes[i] = edit;
         auto *unit = new QLabel(QStringLiteral("mm"), this);
         unit->setObjectName(QStringLiteral("Label2_%1").arg(box.unitLabelIndex));
         unit->setGeometry(box.unitPlace);
     }
 
-    m_label3 = new QLabel(QStringLiteral("Normál Boríték"), this);
-    m_label3->setObjectName(QStringLiteral("Label3"));
-    m_label3->setGeometry(Twips::rect(45, 1935, 3030, 555));
-    m_label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_label3->setWordWrap(true);
-    m_label3->setFont(WindowFonts::sansSerif(12, false));
-    QPalette palette = m_label3->palette();
+    m_typeName = new QLabel(QStringLiteral("Normál Boríték"), this);
+    m_typeName->setObjectName(QStringLiteral("Label3"));
+    m_typeName->setGeometry(Twips::rect(45, 1935, 3030, 555));
+    m_typeName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_typeName->setWordWrap(true);
+    m_typeName->setFont(WindowFonts::sansSerif(12, false));
+    QPalette palette = m_typeName->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    m_label3->setPalette(palette);
+    m_typeName->setPalette(palette);
 
     const auto button = [this](const QString &name, const QString &text, const QRect &place,
                                const QString &toolTip) {
@@ -114,68 +114,68 @@ void b_tipus::setupUi()
         control->setAutoDefault(false);
         return control;
     };
-    m_cmdOk = button(QStringLiteral("cmd_ok"), QStringLiteral("&OK"),
-                     Twips::rect(0, 2610, 600, 330), QStringLiteral("Méret módosítás"));
-    m_command2 =
+    m_okButton = button(QStringLiteral("cmd_ok"), QStringLiteral("&OK"),
+                        Twips::rect(0, 2610, 600, 330), QStringLiteral("Méret módosítás"));
+    m_cancelButton =
         button(QStringLiteral("Command2"), QStringLiteral("&Mégsem"),
                Twips::rect(675, 2610, 735, 330), QStringLiteral("Visszalép módosítás nélkül"));
 
-    setTabOrder(m_text1[0], m_text1[1]);
-    setTabOrder(m_text1[1], m_text1[2]);
-    setTabOrder(m_text1[2], m_text1[3]);
-    setTabOrder(m_text1[3], m_cmdOk);
-    setTabOrder(m_cmdOk, m_command2);
+    setTabOrder(m_distanceBoxes[0], m_distanceBoxes[1]);
+    setTabOrder(m_distanceBoxes[1], m_distanceBoxes[2]);
+    setTabOrder(m_distanceBoxes[2], m_distanceBoxes[3]);
+    setTabOrder(m_distanceBoxes[3], m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
 }
 
-void b_tipus::load()
+void DimensionsDialog::load()
 {
     WindowPlacement::centreOnScreen(*this);
 
     meret_rekord rekord;
-    if (auto error = LayoutSettingsFile::load(rekord))
+    if (auto error = EnvelopeSettingsFile::load(rekord))
         m_dialogs.error(error->message());
-    if (!EnvelopeType::isValid(m_state.aktualis_tipus))
+    if (!EnvelopeType::isValid(m_tipus))
         return;
-    const EnvelopeOffsets group = rekord.group(m_state.aktualis_tipus);
-    m_label3->setText(EnvelopeType::byNumber(m_state.aktualis_tipus).name);
+    const EnvelopeOffsets group = rekord.group(m_tipus);
+    m_typeName->setText(EnvelopeType::byNumber(m_tipus).name);
     const std::array<qint16, 4> distances{group.felado_bal, group.felado_fent, group.cimzett_fent,
                                           group.cimzett_bal};
     for (std::size_t i = 0; i < distances.size(); ++i)
-        m_text1[i]->setText(QString::number(distances[i]));
+        m_distanceBoxes[i]->setText(QString::number(distances[i]));
 }
 
-std::optional<qint16> b_tipus::distanceIn(const QLineEdit *box)
+std::optional<qint16> DimensionsDialog::distanceIn(const QLineEdit *box)
 {
     bool ok = false;
-    const int value = TextFields::trimSpaces(box->text()).toInt(&ok);
+    const int value = FieldText::trimmed(box->text()).toInt(&ok);
     if (!ok || value < -32768 || value > 32767)
         return std::nullopt;
     return static_cast<qint16>(value);
 }
 
-void b_tipus::store()
+void DimensionsDialog::store()
 {
     std::array<qint16, 4> distances{};
     for (std::size_t i = 0; i < distances.size(); ++i) {
-        const std::optional<qint16> distance = distanceIn(m_text1[i]);
+        const std::optional<qint16> distance = distanceIn(m_distanceBoxes[i]);
         if (!distance) {
             m_dialogs.error(QStringLiteral("A(z) „%1” mezőben nem egész szám áll.\nÍrjon be egy "
                                            "-32768 és 32767 közötti egész számot (mm).")
                                 .arg(QString::fromUtf8(distanceBoxes[i].fieldName)));
-            m_text1[i]->setFocus();
+            m_distanceBoxes[i]->setFocus();
             return;
         }
         distances[i] = *distance;
     }
     const EnvelopeOffsets group{distances[0], distances[1], distances[2], distances[3]};
-    if (auto error = LayoutSettingsFile::storeGroup(m_state.aktualis_tipus, group)) {
+    if (auto error = EnvelopeSettingsFile::storeGroup(m_tipus, group)) {
         m_dialogs.error(error->message());
         return;
     }
     accept();
 }
 
-void b_tipus::paintEvent(QPaintEvent *event)
+void DimensionsDialog::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);

@@ -1,5 +1,5 @@
-#include "recordfile.h"
-#include "workdir.h"
+#include "files/recordfile.h"
+#include "support/workdir.h"
 
 #include <QDir>
 #include <QFile>

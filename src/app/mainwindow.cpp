@@ -1,0 +1,389 @@
+#include "app/mainwindow.h"
+
+#include "addressbook/addressfile.h"
+#include "addressbook/listline.h"
+#include "app/addresslistview.h"
+#include "app/clickablepicture.h"
+#include "app/dimensionsdialog.h"
+#include "app/userdialogs.h"
+#include "app/windowfonts.h"
+#include "app/windowplacement.h"
+#include "envelope/envelopesettingsfile.h"
+#include "files/fieldtext.h"
+#include "import/legacyimport.h"
+#include "sender/senderlines.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Enter in each box of the group but the last moves the focus to the next one.
+template <std::size_t N> void moveFocusOnEnter(const TextBoxGroup<N> &boxes)
+{
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+        QLineEdit *next = boxes[i + 1];
+        QObject::connect(boxes[i], &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
+    }
+}
+
+bool isBlank(const QLineEdit *box)
+{
+    return FieldText::trimmed(box->text()).isEmpty();
+}
+
+} // namespace
+
+MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent)
+    , m_dialogs(dialogs)
+{
+    WindowFonts::registerSubstitutes();
+    m_form.setupUi(this);
+    connectControls();
+    load();
+}
+
+void MainWindow::connectControls()
+{
+    const MainWindowForm &form = m_form;
+    connect(form.exitAction, &QAction::triggered, this, &MainWindow::confirmExit);
+
+    connect(form.clearSenderButton, &QPushButton::clicked, this, &MainWindow::clearSender);
+    connect(form.storeOwnAddressButton, &QPushButton::clicked, this, &MainWindow::storeOwnAddress);
+    connect(form.recallOwnAddressButton, &QPushButton::clicked, this,
+            &MainWindow::recallOwnAddress);
+    connect(form.senderSearch, &QLineEdit::textChanged, this, &MainWindow::searchSenders);
+    connect(form.senderList, &AddressListView::lineChosen, this, &MainWindow::selectSenderLine);
+    moveFocusOnEnter(form.senderBoxes);
+
+    for (int tipus = 1; tipus <= 3; ++tipus) {
+        connect(form.envelopeTypeOptions[tipus - 1], &QRadioButton::clicked, this,
+                [this, tipus] { chooseEnvelopeType(tipus); });
+        connect(form.envelopePictures[tipus - 1], &ClickablePicture::clicked, this,
+                [this, tipus] { openDimensionsDialog(tipus); });
+    }
+    connect(form.printButton, &QPushButton::clicked, this, &MainWindow::printEnvelope);
+    connect(form.legacyImportBox, &ClickablePicture::clicked, this, &MainWindow::importLegacyFile);
+
+    connect(form.clearRecipientButton, &QPushButton::clicked, this, &MainWindow::clearRecipient);
+    connect(form.fullListButton, &QPushButton::clicked, this, &MainWindow::listAllRecipients);
+    connect(form.recipientSearch, &QLineEdit::textChanged, this, &MainWindow::searchRecipients);
+    connect(form.recipientSearch, &QLineEdit::returnPressed, this,
+            &MainWindow::reloadSelectedRecipient);
+    connect(form.recipientList, &AddressListView::lineChosen, this,
+            &MainWindow::selectRecipientLine);
+    connect(form.addRecipientButton, &QPushButton::clicked, this,
+            &MainWindow::addRecipientByButton);
+    connect(form.modifyRecipientButton, &QPushButton::clicked, this, &MainWindow::modifyRecipient);
+    moveFocusOnEnter(form.recipientBoxes);
+    connect(form.recipientPostcode, &QLineEdit::returnPressed, this, &MainWindow::addRecipient);
+}
+
+void MainWindow::load()
+{
+    m_form.senderBoxes.clear();
+    m_form.recipientBoxes.clear();
+    WindowPlacement::centreOnScreen(*this);
+    chooseEnvelopeType(1);
+}
+
+void MainWindow::chooseEnvelopeType(int tipus)
+{
+    meret_rekord rekord;
+    refused(EnvelopeSettingsFile::load(rekord));
+    m_state.aktualis_tipus = static_cast<qint16>(tipus);
+    m_state.offsets = rekord.group(tipus);
+}
+
+void MainWindow::clearSender()
+{
+    m_form.senderBoxes.clear();
+    m_form.senderBoxes.first()->setFocus();
+}
+
+void MainWindow::clearRecipient()
+{
+    m_form.recipientBoxes.clear();
+    m_form.recipientBoxes.first()->setFocus();
+}
+
+void MainWindow::confirmExit()
+{
+    if (m_dialogs.confirm(QStringLiteral("Biztos befejezi a munkát ?"),
+                          QStringLiteral(" Kilépés a programból")))
+        close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (settleWaitingEnvelopes())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::listAllRecipients()
+{
+    showRecipientListing(QString());
+}
+
+void MainWindow::searchRecipients(const QString &key)
+{
+    if (!FieldText::trimmed(key).isEmpty())
+        showRecipientListing(key);
+}
+
+std::optional<AddressListing> MainWindow::listInto(AddressListView *list, const QString &key)
+{
+    list->clear();
+    AddressListing listing;
+    if (refused(AddressListing::find(key, m_listOrder, listing)))
+        return std::nullopt;
+    list->setLines(listing.lines);
+    return listing;
+}
+
+void MainWindow::showRecipientListing(const QString &key)
+{
+    const std::optional<AddressListing> listing = listInto(m_form.recipientList, key);
+    if (listing && listing->lastMatch > 0) {
+        m_state.kijelolt_cimzett = listing->lastMatch;
+        m_form.recipientBoxes.setTexts(listing->lastRecord.texts());
+    }
+}
+
+void MainWindow::selectRecipientLine(const QString &line)
+{
+    const qint64 recordNumber = ListLine::recordNumber(line);
+    if (recordNumber >= 1)
+        selectRecipient(recordNumber);
+}
+
+void MainWindow::reloadSelectedRecipient()
+{
+    if (m_state.kijelolt_cimzett >= 1)
+        selectRecipient(m_state.kijelolt_cimzett);
+}
+
+std::optional<cim_rekord> MainWindow::readRecord(const QString &fileName, qint64 recordNumber)
+{
+    std::optional<cim_rekord> rekord;
+    if (refused(AddressFile::readRecord(fileName, recordNumber, rekord)))
+        return std::nullopt;
+    return rekord;
+}
+
+void MainWindow::selectRecipient(qint64 recordNumber)
+{
+    const std::optional<cim_rekord> rekord = readRecord(AddressFile::addressBook, recordNumber);
+    if (!rekord)
+        return;
+    m_state.kijelolt_cimzett = recordNumber;
+    m_form.recipientBoxes.setTexts(rekord->texts());
+}
+
+void MainWindow::addRecipientByButton()
+{
+    if (isBlank(m_form.recipientName) || isBlank(m_form.recipientTown)) {
+        m_dialogs.error(QStringLiteral("Nincs címzett..."));
+        return;
+    }
+    addRecipient();
+}
+
+void MainWindow::addRecipient()
+{
+    if (!confirmRecordChange(QStringLiteral("Biztos felveszi"), m_form.recipientName->text(),
+                             QStringLiteral(" Felvétel az adatállományban !")))
+        return;
+    if (refused(AddressFile::append(AddressFile::addressBook, recipientFromBoxes())))
+        return;
+    clearRecipient();
+}
+
+void MainWindow::modifyRecipient()
+{
+    if (m_state.kijelolt_cimzett == 0) {
+        m_dialogs.error(QStringLiteral(" Nincs kijelölés a címzettek listából"));
+        return;
+    }
+    if (!confirmRecordChange(QStringLiteral("Biztos módosítja"), m_form.recipientName->text(),
+                             QStringLiteral(" Módosítás az adatállományban !")))
+        return;
+    if (refused(AddressFile::writeRecord(AddressFile::addressBook, m_state.kijelolt_cimzett,
+                                         recipientFromBoxes())))
+        return;
+    m_form.recipientName->setFocus();
+}
+
+cim_rekord MainWindow::recipientFromBoxes() const
+{
+    return cim_rekord::fromTexts(m_form.recipientBoxes.texts());
+}
+
+void MainWindow::storeOwnAddress()
+{
+    if (isBlank(m_form.senderName)) {
+        m_dialogs.error(QStringLiteral("Nincs feladó..."));
+        return;
+    }
+    if (!confirmRecordChange(QStringLiteral("Biztos felveszi"), m_form.senderName->text(),
+                             QStringLiteral(" Saját cím felvétele !")))
+        return;
+    const SenderLines sender{m_form.senderBoxes.texts()};
+    if (refused(AddressFile::writeRecord(AddressFile::ownAddress, 1, sender.toOwnAddress())))
+        return;
+    clearSender();
+}
+
+void MainWindow::recallOwnAddress()
+{
+    m_form.senderList->clear();
+    if (const std::optional<cim_rekord> rekord = readRecord(AddressFile::ownAddress, 1))
+        m_form.senderBoxes.setTexts(SenderLines::fromOwnAddress(*rekord).lines);
+}
+
+void MainWindow::searchSenders(const QString &key)
+{
+    if (FieldText::trimmed(key).isEmpty())
+        return;
+    const std::optional<AddressListing> listing = listInto(m_form.senderList, key);
+    if (listing && listing->lastMatch > 0)
+        m_form.senderBoxes.setTexts(SenderLines::fromAddressRecord(listing->lastRecord).lines);
+}
+
+void MainWindow::selectSenderLine(const QString &line)
+{
+    const qint64 recordNumber = ListLine::recordNumber(line);
+    if (recordNumber < 1)
+        return;
+    if (const std::optional<cim_rekord> rekord = readRecord(AddressFile::addressBook, recordNumber))
+        m_form.senderBoxes.setTexts(SenderLines::fromAddressRecord(*rekord).lines);
+}
+
+void MainWindow::importLegacyFile()
+{
+    const LegacyImport::Result result = LegacyImport::run();
+    if (result.error || result.unreadableRecord > 0) {
+        m_dialogs.error(LegacyImport::unfinishedMessage(result));
+        return;
+    }
+    clearRecipient();
+}
+
+void MainWindow::openDimensionsDialog(int tipus)
+{
+    m_state.aktualis_tipus = static_cast<qint16>(tipus);
+    DimensionsDialog dialog(tipus, m_dialogs, this);
+    if (dialog.exec() == QDialog::Accepted)
+        clearEnvelopeTypeOptions();
+}
+
+void MainWindow::printEnvelope()
+{
+    const int tipus = chosenEnvelopeType();
+    if (tipus == 0) {
+        m_dialogs.error(QStringLiteral(" Nincs kijelölve boríték típus!"));
+        return;
+    }
+    if (isBlank(m_form.senderName) || isBlank(m_form.recipientName)) {
+        m_dialogs.error(QStringLiteral("Nincs feladó vagy címzett..."));
+        return;
+    }
+    m_printJob.add(envelopeFromBoxes(tipus));
+    const auto answer = m_dialogs.message(
+        QStringLiteral("Akarsz még további borítékot nyomtatni? \n\r\n\rEddigi kijelölve: ") +
+            QString::number(m_printJob.envelopeCount()) + QStringLiteral(" db. boríték"),
+        QStringLiteral(" Boríték nyomtatás "), UserDialogs::Buttons::YesNoCancel,
+        UserDialogs::Icon::Question);
+    if (answer == UserDialogs::Answer::Cancel) {
+        m_printJob.abandon();
+        return;
+    }
+    // The print button's tooltip names the recipient of the last envelope asked about.
+    m_form.printButton->setToolTip(m_form.recipientName->text());
+    if (answer == UserDialogs::Answer::No)
+        submitPrintJob();
+}
+
+void MainWindow::submitPrintJob()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setCopyCount(1);
+    if (!m_dialogs.choosePrinter(printer)) {
+        m_printJob.abandon();
+        return;
+    }
+    if (const auto failure = m_printJob.printTo(printer)) {
+        m_dialogs.message(failure->description + QStringLiteral("\r\nHibakód száma : ") +
+                              QString::number(failure->number),
+                          QStringLiteral("!  H I B A  ! "), UserDialogs::Buttons::Ok);
+    }
+}
+
+bool MainWindow::settleWaitingEnvelopes()
+{
+    if (!m_printJob.isOpen())
+        return true;
+    // Envelopes confirmed with Yes are still waiting: offer to print them rather than lose them
+    // silently.
+    const auto answer = m_dialogs.message(
+        QStringLiteral("A nyomtatási feladatban %1 db. boríték vár nyomtatásra.\n\r"
+                       "Kinyomtatja kilépés előtt?")
+            .arg(m_printJob.envelopeCount()),
+        QStringLiteral(" Boríték nyomtatás "), UserDialogs::Buttons::YesNoCancel,
+        UserDialogs::Icon::Question);
+    switch (answer) {
+    case UserDialogs::Answer::Cancel:
+        return false;
+    case UserDialogs::Answer::Yes:
+        submitPrintJob();
+        break;
+    default:
+        m_printJob.abandon();
+        break;
+    }
+    return true;
+}
+
+int MainWindow::chosenEnvelopeType() const
+{
+    for (int tipus = 1; tipus <= 3; ++tipus) {
+        if (m_form.envelopeTypeOptions[tipus - 1]->isChecked())
+            return tipus;
+    }
+    return 0;
+}
+
+void MainWindow::clearEnvelopeTypeOptions()
+{
+    for (QRadioButton *option : m_form.envelopeTypeOptions) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
+EnvelopePage MainWindow::envelopeFromBoxes(int tipus) const
+{
+    return {tipus, m_state.offsets, m_form.senderBoxes.texts(), m_form.recipientBoxes.texts()};
+}
+
+bool MainWindow::confirmRecordChange(const QString &question, const QString &name,
+                                     const QString &title)
+{
+    return m_dialogs.confirm(question + QStringLiteral("\n\r") + name + QStringLiteral(" tételt ?"),
+                             title);
+}
+
+bool MainWindow::refused(const std::optional<FileError> &error)
+{
+    if (error)
+        m_dialogs.error(error->message());
+    return error.has_value();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "addressbook/addresslisting.h"
+#include "addressbook/listorder.h"
+#include "app/mainwindowform.h"
+#include "app/programstate.h"
+#include "printing/printjob.h"
+
+#include <QMainWindow>
+
+class AddressListView;
+class FileError;
+class UserDialogs;
+
+/*
+ * The main window. Everything the program does starts in one of its slots: each slot reads the
+ * controls (built and named by MainWindowForm), calls the widget-free units that own the files
+ * (address records, envelope settings, envelope drawing) and writes the outcome back into the
+ * controls. The four sender boxes and the five recipient boxes are each one TextBoxGroup, filled
+ * from and read into the address record in one step.
+ *
+ * Questions and errors go through UserDialogs, so tests can answer them. The state that lives
+ * for the whole process (the envelope type, its offsets, the selected recipient) is the
+ * ProgramState member. Envelopes collect in the PrintJob, the one owner of the open job and its
+ * count, until the user ends the job; only then is the printer chosen and every page drawn onto
+ * it.
+ *
+ * Every way of leaving (the "Kilépés" menu answered Yes, the window's close button, the session
+ * ending) closes the window, and closeEvent alone decides whether it may close: with envelopes
+ * waiting it offers to print them first.
+ */
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(UserDialogs &dialogs, QWidget *parent = nullptr);
+
+    const ProgramState &state() const { return m_state; }
+    const PrintJob &printJob() const { return m_printJob; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void clearSender();
+    void clearRecipient();
+    void chooseEnvelopeType(int tipus);
+    void confirmExit();
+
+    void listAllRecipients();
+    void searchRecipients(const QString &key);
+    void selectRecipientLine(const QString &line);
+    void reloadSelectedRecipient();
+    void addRecipientByButton();
+    void addRecipient();
+    void modifyRecipient();
+
+    void storeOwnAddress();
+    void recallOwnAddress();
+    void searchSenders(const QString &key);
+    void selectSenderLine(const QString &line);
+
+    void importLegacyFile();
+
+    void openDimensionsDialog(int tipus);
+    void printEnvelope();
+
+private:
+    void connectControls();
+    void load();
+
+    std::optional<AddressListing> listInto(AddressListView *list, const QString &key);
+    void showRecipientListing(const QString &key);
+    // Reads record n of an address file; reports a refusal and gives nothing when the file
+    // fails or does not hold the record.
+    std::optional<cim_rekord> readRecord(const QString &fileName, qint64 recordNumber);
+    void selectRecipient(qint64 recordNumber);
+    cim_rekord recipientFromBoxes() const;
+
+    // The envelope type whose option button is selected, 0 when none is.
+    int chosenEnvelopeType() const;
+    void clearEnvelopeTypeOptions();
+    EnvelopePage envelopeFromBoxes(int tipus) const;
+    void submitPrintJob();
+    // Offers to print the envelopes waiting in an open job; false when the user cancels.
+    bool settleWaitingEnvelopes();
+
+    // Asks whether to store a record change: the question, the name on a line of its own and
+    // " tételt ?".
+    bool confirmRecordChange(const QString &question, const QString &name, const QString &title);
+    // Shows a file operation that the system refused; true when there was one.
+    bool refused(const std::optional<FileError> &error);
+
+    UserDialogs &m_dialogs;
+    MainWindowForm m_form;
+    ProgramState m_state;
+    // The remembered order of the address book, shared by both lists.
+    ListOrder m_listOrder;
+    PrintJob m_printJob;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLineEdit>
+#include <array>
+
+// A row of text boxes that are filled, read and cleared together, in the order of the texts
+// they stand for (the lines of an address).
+template <std::size_t N> class TextBoxGroup {
+public:
+    using Texts = std::array<QString, N>;
+
+    TextBoxGroup() = default;
+    explicit TextBoxGroup(const std::array<QLineEdit *, N> &boxes)
+        : m_boxes(boxes)
+    {
+    }
+
+    QLineEdit *operator[](std::size_t i) const { return m_boxes[i]; }
+    QLineEdit *first() const { return m_boxes.front(); }
+    auto begin() const { return m_boxes.begin(); }
+    auto end() const { return m_boxes.end(); }
+
+    Texts texts() const
+    {
+        Texts texts;
+        for (std::size_t i = 0; i < N; ++i)
+            texts[i] = m_boxes[i]->text();
+        return texts;
+    }
+    void setTexts(const Texts &texts) const
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            m_boxes[i]->setText(texts[i]);
+    }
+    void clear() const
+    {
+        for (QLineEdit *box : m_boxes)
+            box->clear();
+    }
+
+private:
+    std::array<QLineEdit *, N> m_boxes{};
+};

@@ -1,0 +1,30 @@
+#include "files/fieldtext.h"
+
+#include "files/codepage.h"
+
+namespace FieldText {
+
+QByteArray bytes(QStringView text, int width)
+{
+    QByteArray encoded = CodePage::encode(text);
+    encoded.truncate(width);
+    return encoded.leftJustified(width, ' ');
+}
+
+QString stored(QStringView text, int width)
+{
+    return CodePage::decode(bytes(text, width));
+}
+
+QString trimmed(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+} // namespace FieldText

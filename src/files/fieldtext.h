@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Text in the fixed-width fields of the data files. A field holds its text left-aligned, padded
+// with spaces or cut to the field's width, one byte per character in the code page; reading it
+// back gives the padded text, and trimming takes the padding off again.
+namespace FieldText {
+
+// The field bytes of a text: encoded, then cut or padded with spaces to the width.
+QByteArray bytes(QStringView text, int width);
+// The text as a field of the given width holds it once stored.
+QString stored(QStringView text, int width);
+// Removes leading and trailing space characters only; tabs and other white space stay.
+QString trimmed(const QString &text);
+
+} // namespace FieldText
