@@ -121,7 +121,7 @@ void MainWindow::confirmExit()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (settleWaitingEnvelopes())
+    if (offerWaitingEnvelopes())
         event->accept();
     else
         event->ignore();
@@ -326,7 +326,7 @@ void MainWindow::submitPrintJob()
     }
 }
 
-bool MainWindow::settleWaitingEnvelopes()
+bool MainWindow::offerWaitingEnvelopes()
 {
     if (!m_printJob.isOpen())
         return true;

@@ -82,8 +82,9 @@ private:
     void clearEnvelopeTypeOptions();
     EnvelopePage envelopeFromBoxes(int tipus) const;
     void submitPrintJob();
-    // Offers to print the envelopes waiting in an open job; false when the user cancels.
-    bool settleWaitingEnvelopes();
+    // Offers to print the envelopes waiting in an open job before the window closes; false when
+    // the user cancels and the window stays.
+    bool offerWaitingEnvelopes();
 
     // Asks whether to store a record change: the question, the name on a line of its own and
     // " tételt ?".
