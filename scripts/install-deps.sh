@@ -3,13 +3,12 @@
 # Usage: install-deps.sh build|test|bench|fuzz|package ...
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-          fonts-liberation)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev
+          qt6-translations-l10n fonts-liberation)
 for purpose in "$@"; do
     case "$purpose" in
         build) ;;
-        test) packages+=(poppler-utils cups cups-client cups-filters ghostscript
-                         printer-driver-cups-pdf) ;;
+        test) packages+=(poppler-utils cups cups-client cups-filters) ;;
         bench) packages+=(libbenchmark-dev) ;;
         fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
         package) packages+=(dpkg-dev file desktop-file-utils appstream) ;;

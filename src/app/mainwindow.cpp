@@ -5,6 +5,7 @@
 #include "app/addresslistview.h"
 #include "app/clickablepicture.h"
 #include "app/dimensionsdialog.h"
+#include "app/printeroutput.h"
 #include "app/userdialogs.h"
 #include "app/windowfonts.h"
 #include "app/windowplacement.h"
@@ -319,7 +320,7 @@ void MainWindow::submitPrintJob()
         m_printJob.abandon();
         return;
     }
-    if (const auto failure = m_printJob.printTo(printer)) {
+    if (const auto failure = PrinterOutput::print(m_printJob.take(), printer)) {
         m_dialogs.message(failure->description + QStringLiteral("\r\nHibakód száma : ") +
                               QString::number(failure->number),
                           QStringLiteral("!  H I B A  ! "), UserDialogs::Buttons::Ok);

@@ -1,21 +1,65 @@
 #!/usr/bin/env bash
-# Starts or stops a private CUPS scheduler with one cups-pdf queue for the printing tests.
-# Everything lives under the given folder (its own configuration, spool and socket); only the
-# queue's cups-pdf configuration goes where cups-pdf reads it, under a name of its own.
+# Starts or stops a private CUPS scheduler for the printing tests. Everything lives under the
+# given folder (its configuration, spool, socket, programs and output); the machine's own
+# printing is left alone. Its queues hand each job's final PDF to pdf-backend.sh, which keeps it
+# as out/<queue>.pdf:
+#   tamrelo-whole    prints on the whole A4 sheet
+#   tamrelo-margins  leaves 12 pt left, 18 pt top, 8 pt right and 20 pt bottom of the upright
+#                    sheet, and turns landscape pages anticlockwise (Plus90)
+#   tamrelo-turned   the same margins, turning landscape pages clockwise (Minus90)
 # Usage: cups-queue.sh start|stop FOLDER
 set -euo pipefail
 
 action=$1
 root=$(mkdir -p "$2" && cd "$2" && pwd)
-queue=tamrelotest
-pdf_conf=/etc/cups/cups-pdf-$queue.conf
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 stop() {
     if [[ -f "$root/cupsd.pid" ]]; then
         kill "$(cat "$root/cupsd.pid")" 2>/dev/null || true
         rm -f "$root/cupsd.pid"
     fi
-    rm -f "$pdf_conf"
+}
+
+# A PPD for an A4 printer that takes PDF: the imageable area ("left bottom right top" in points
+# from the sheet's lower left corner) and the landscape turn.
+ppd() {
+    cat <<PPD
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "TAMRELO.PPD"
+*Manufacturer: "Tamrelo"
+*Product: "(Tamrelo test printer)"
+*ModelName: "Tamrelo test printer"
+*ShortNickName: "Tamrelo test printer"
+*NickName: "Tamrelo test printer"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: $2
+*TTRasterizer: Type42
+*cupsFilter2: "application/vnd.cups-pdf application/pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "$1"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+PPD
 }
 
 if [[ "$action" == stop ]]; then
@@ -24,9 +68,15 @@ if [[ "$action" == stop ]]; then
 fi
 
 stop
-rm -rf "$root/spool" "$root/cache" "$root/state" "$root/log" "$root/out" "$root/ppd"
-mkdir -p "$root/spool" "$root/cache" "$root/state" "$root/log" "$root/out" "$root/ppd"
+rm -rf "$root/spool" "$root/cache" "$root/state" "$root/log" "$root/out" "$root/ppd" \
+    "$root/serverbin"
+mkdir -p "$root/spool" "$root/cache" "$root/state" "$root/log" "$root/out" "$root/ppd" \
+    "$root/serverbin/backend"
 chmod 1777 "$root/out"
+for part in filter daemon notifier cgi-bin monitor driver; do
+    [[ -e "/usr/lib/cups/$part" ]] && ln -s "/usr/lib/cups/$part" "$root/serverbin/$part"
+done
+install -m 755 "$here/pdf-backend.sh" "$root/serverbin/backend/tamrelo-pdf"
 
 cat > "$root/cupsd.conf" <<CONF
 Listen $root/cups.sock
@@ -49,6 +99,7 @@ Browsing No
 CONF
 cat > "$root/cups-files.conf" <<CONF
 ServerRoot $root
+ServerBin $root/serverbin
 RequestRoot $root/spool
 CacheDir $root/cache
 StateDir $root/state
@@ -60,11 +111,6 @@ SystemGroup root
 User lp
 Group lp
 CONF
-cat > "$pdf_conf" <<CONF
-Out $root/out
-AnonDirName $root/out
-Grp lp
-CONF
 
 cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" > "$root/log/cupsd.out" 2>&1 &
 echo $! > "$root/cupsd.pid"
@@ -73,5 +119,11 @@ for _ in $(seq 50); do
     lpstat -r >/dev/null 2>&1 && break
     sleep 0.2
 done
-lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
-lpstat -p "$queue"
+
+ppd "0 0 595 842" Plus90 > "$root/ppd/tamrelo-whole.ppd"
+ppd "12 20 587 824" Plus90 > "$root/ppd/tamrelo-margins.ppd"
+ppd "12 20 587 824" Minus90 > "$root/ppd/tamrelo-turned.ppd"
+for queue in tamrelo-whole tamrelo-margins tamrelo-turned; do
+    lpadmin -p "$queue" -E -v "tamrelo-pdf:$root/out/$queue.pdf" -P "$root/ppd/$queue.ppd" 2>/dev/null
+done
+lpstat -p

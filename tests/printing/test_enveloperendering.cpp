@@ -1,11 +1,11 @@
-#include "printing/enveloperenderer.h"
-#include "printing/printjob.h"
+#include "printing/pageprinter.h"
 #include "support/pdfreader.h"
+#include "support/unprivileged.h"
+#include "support/workdir.h"
 
+#include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
+#include <QPageSize>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,20 +19,12 @@ EnvelopePage envelope(int tipus, EnvelopeOffsets offsets)
             {" Kovács  János ", "Kovácsné Éva", "győr ", "Fő utca 1.", "9021"}};
 }
 
-// Prints the pages to a PDF file through QPrinter, the way the print job does.
-QString printToPdf(const QTemporaryDir &dir, const QList<EnvelopePage> &pages)
+// Prints the pages to an A4 PDF file the way a job ends; an empty path when it fails.
+QString printToPdf(const QTemporaryDir &dir, const QList<EnvelopePage> &pages,
+                   const PrintableArea &area = {})
 {
     const QString path = dir.filePath(QStringLiteral("job.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(true);
-    PrintJob job;
-    for (const EnvelopePage &page : pages)
-        job.add(page);
-    const auto failure = job.printTo(printer);
-    return failure ? QString() : path;
+    return PagePrinter::writePdf(path, QPageSize(QPageSize::A4), pages, area) ? QString() : path;
 }
 
 const PdfWord *find(const QList<PdfWord> &words, const QString &text)
@@ -44,7 +36,8 @@ const PdfWord *find(const QList<PdfWord> &words, const QString &text)
     return nullptr;
 }
 
-constexpr double tolerance = 0.6;
+constexpr double tolerance = 0.2;
+constexpr double mmPerPoint = 25.4 / 72;
 
 } // namespace
 
@@ -57,6 +50,9 @@ private slots:
     void linesSitAtTheirOffsets_data();
     void linesSitAtTheirOffsets();
     void eachPageKeepsItsOrientation();
+    void originIsThePrintableAreaCorner_data();
+    void originIsThePrintableAreaCorner();
+    void aFailedJobLeavesAnEarlierFileAlone();
 };
 
 void TestEnvelopeRendering::onlyTheTownLineIsUnderlined()
@@ -161,6 +157,62 @@ void TestEnvelopeRendering::eachPageKeepsItsOrientation()
     const QList<PdfWord> words = PdfReader::words(pdf);
     for (int page = 1; page <= 3; ++page)
         QCOMPARE(PdfReader::lines(words, page).value(6), QStringLiteral("GYŐR"));
+}
+
+void TestEnvelopeRendering::originIsThePrintableAreaCorner_data()
+{
+    // A printer that leaves 12 pt on the left of the upright sheet, 18 at the top, 8 on the
+    // right and 20 at the bottom; a landscape page lies on the sheet turned one way or the other.
+    QTest::addColumn<int>("tipus");
+    QTest::addColumn<PrintableArea::LandscapeTurn>("turn");
+    QTest::addColumn<QPointF>("corner");
+    const auto anticlockwise = PrintableArea::LandscapeTurn::Anticlockwise;
+    const auto clockwise = PrintableArea::LandscapeTurn::Clockwise;
+    QTest::newRow("type 1, upright") << 1 << anticlockwise << QPointF(12, 18);
+    QTest::newRow("type 2, turned anticlockwise") << 2 << anticlockwise << QPointF(20, 12);
+    QTest::newRow("type 3, turned anticlockwise") << 3 << anticlockwise << QPointF(20, 12);
+    QTest::newRow("type 2, turned clockwise") << 2 << clockwise << QPointF(18, 8);
+    QTest::newRow("type 3, turned clockwise") << 3 << clockwise << QPointF(18, 8);
+}
+
+void TestEnvelopeRendering::originIsThePrintableAreaCorner()
+{
+    QFETCH(int, tipus);
+    QFETCH(PrintableArea::LandscapeTurn, turn);
+    QFETCH(QPointF, corner);
+    QTemporaryDir dir;
+    const EnvelopeOffsets offsets{7, 9, 40, 80};
+    const QString pdf =
+        printToPdf(dir, {envelope(tipus, offsets)}, PrintableArea{QMarginsF(12, 18, 8, 20), turn});
+    QVERIFY(!pdf.isEmpty());
+    const QList<PdfWord> words = PdfReader::words(pdf);
+    const double shift = tipus == 3 ? 15 : 0;
+    const QPointF cornerMm = corner * mmPerPoint;
+    const PdfWord *sender = find(words, "Szabó");
+    const PdfWord *recipient = find(words, "Kovács");
+    QVERIFY(sender && recipient);
+    QCOMPARE_LE(std::abs(sender->box.left() - cornerMm.x() - offsets.felado_bal), tolerance);
+    QCOMPARE_LE(std::abs(sender->box.top() - cornerMm.y() - shift - offsets.felado_fent),
+                tolerance);
+    QCOMPARE_LE(std::abs(recipient->box.left() - cornerMm.x() - offsets.cimzett_bal), tolerance);
+    QCOMPARE_LE(std::abs(recipient->box.top() - cornerMm.y() - shift - offsets.cimzett_fent),
+                tolerance);
+}
+
+void TestEnvelopeRendering::aFailedJobLeavesAnEarlierFileAlone()
+{
+    WorkDir dir(WorkDir::Files{{"job.pdf", "an earlier file"}});
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                          QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    const auto writable = qScopeGuard([&] {
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    Unprivileged nobody;
+    const auto failure = PagePrinter::writePdf(QStringLiteral("job.pdf"), QPageSize(QPageSize::A4),
+                                               {envelope(1, {})}, {});
+    QVERIFY(failure.has_value());
+    QCOMPARE(failure->number, PrintFailure::printerNotReady);
+    QCOMPARE(WorkDir::readFile(QStringLiteral("job.pdf")), QByteArray("an earlier file"));
 }
 
 QTEST_MAIN(TestEnvelopeRendering)

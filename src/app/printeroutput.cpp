@@ -1,0 +1,71 @@
+#include "app/printeroutput.h"
+
+#include "printing/cupsqueue.h"
+#include "printing/pageprinter.h"
+
+#include <QPrintEngine>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace PrinterOutput {
+
+namespace {
+
+// The key under which Qt's CUPS engine keeps the job options set in the print dialog, as name
+// and value pairs.
+constexpr auto cupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// What the print dialog chose, as options of a CUPS job.
+CupsQueue::Options jobOptions(const QPrinter &printer)
+{
+    CupsQueue::Options options{{"media", printer.pageLayout().pageSize().key().toUtf8()}};
+    if (printer.copyCount() > 1) {
+        options.emplaceBack("copies", QByteArray::number(printer.copyCount()));
+        if (printer.collateCopies())
+            options.emplaceBack("Collate", "True");
+    }
+    switch (printer.duplex()) {
+    case QPrinter::DuplexLongSide:
+    case QPrinter::DuplexAuto:
+        options.emplaceBack("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        options.emplaceBack("sides", "two-sided-short-edge");
+        break;
+    case QPrinter::DuplexNone:
+        options.emplaceBack("sides", "one-sided");
+        break;
+    }
+    const QStringList dialogOptions =
+        printer.printEngine()->property(cupsOptionsKey).toStringList();
+    for (qsizetype i = 0; i + 1 < dialogOptions.size(); i += 2)
+        options.emplaceBack(dialogOptions[i].toUtf8(), dialogOptions[i + 1].toUtf8());
+    return options;
+}
+
+// The printer's printable area for the chosen paper. Qt reads the margins from the queue's PPD
+// for the upright sheet, whatever the orientation.
+PrintableArea printableArea(const QPrinter &printer, const CupsQueue &queue)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    return {layout.minimumMargins(), queue.landscapeTurn()};
+}
+
+} // namespace
+
+std::optional<PrintFailure> print(const QList<EnvelopePage> &pages, const QPrinter &printer)
+{
+    const QPageSize paper = printer.pageLayout().pageSize();
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return PagePrinter::writePdf(printer.outputFileName(), paper, pages, PrintableArea{});
+
+    const CupsQueue queue(printer.printerName());
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("envelopes.pdf"));
+    if (auto failure = PagePrinter::writePdf(pdf, paper, pages, printableArea(printer, queue)))
+        return failure;
+    return queue.submit(pdf, QStringLiteral("Borítékok"), jobOptions(printer));
+}
+
+} // namespace PrinterOutput

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "printing/envelopepage.h"
+#include "printing/printfailure.h"
+
+#include <QList>
+#include <optional>
+
+class QPrinter;
+
+// Sends the pages of an ended job where the print dialog pointed: into the PDF file it named
+// (drawn from the page's corner, as a file has no unprintable margin), or to the CUPS queue it
+// chose, as a PDF drawn within that printer's printable area and handed to the scheduler with the
+// dialog's copies and options. Nothing reaches a printer unless every page was drawn.
+namespace PrinterOutput {
+
+std::optional<PrintFailure> print(const QList<EnvelopePage> &pages, const QPrinter &printer);
+
+} // namespace PrinterOutput

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Why a print job did not reach the printer: the description and the number that the error box
+// shows.
+struct PrintFailure {
+    // The number of a printer that could not start or finish drawing the job.
+    static constexpr int printerNotReady = 482;
+
+    QString description;
+    int number = printerNotReady;
+};
