@@ -10,6 +10,7 @@
 #include "files/fieldtext.h"
 #include "files/fileerror.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -173,6 +174,16 @@ void DimensionsDialog::store()
         return;
     }
     accept();
+}
+
+void DimensionsDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Neither button is the dialog's cancel button, so Esc closes nothing.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void DimensionsDialog::paintEvent(QPaintEvent *event)

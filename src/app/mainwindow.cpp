@@ -104,13 +104,13 @@ void MainWindow::chooseEnvelopeType(int tipus)
 void MainWindow::clearSender()
 {
     m_form.senderBoxes.clear();
-    m_form.senderBoxes.first()->setFocus();
+    m_form.senderBoxes.first()->takeFocus();
 }
 
 void MainWindow::clearRecipient()
 {
     m_form.recipientBoxes.clear();
-    m_form.recipientBoxes.first()->setFocus();
+    m_form.recipientBoxes.first()->takeFocus();
 }
 
 void MainWindow::confirmExit()
@@ -219,7 +219,7 @@ void MainWindow::modifyRecipient()
     if (refused(AddressFile::writeRecord(AddressFile::addressBook, m_state.kijelolt_cimzett,
                                          recipientFromBoxes())))
         return;
-    m_form.recipientName->setFocus();
+    m_form.recipientName->takeFocus();
 }
 
 cim_rekord MainWindow::recipientFromBoxes() const

@@ -3,7 +3,7 @@
 #include "app/addresslistview.h"
 #include "app/clickablepicture.h"
 #include "app/envelopepictures.h"
-#include "app/selectingedit.h"
+#include "app/textbox.h"
 #include "app/twips.h"
 #include "app/windowfonts.h"
 #include "envelope/envelopetype.h"
@@ -44,11 +44,11 @@ QLabel *blueLabel(QWidget *parent, const QString &name, const QString &text, con
     return control;
 }
 
-template <typename Edit = QLineEdit>
-Edit *textBox(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font,
-              const QString &accessibleName)
+TextBox *textBox(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font,
+                 const QString &accessibleName,
+                 TextBox::FocusSelection selection = TextBox::FocusSelection::Standard)
 {
-    auto *control = place(new Edit(parent), name, geometry);
+    auto *control = place(new TextBox(selection, parent), name, geometry);
     control->setFont(font);
     control->setAccessibleName(accessibleName);
     return control;
@@ -124,15 +124,16 @@ const std::array<AddressLine, 5> recipientLines{{
      Twips::rect(5085, 5490, 915, 255)},
 }};
 
-template <typename Edit, std::size_t N>
+template <std::size_t N>
 TextBoxGroup<N> addressBoxes(QWidget *client, const std::array<AddressLine, N> &lines,
-                             Qt::Alignment labelAlignment)
+                             TextBox::FocusSelection selection, Qt::Alignment labelAlignment)
 {
-    std::array<QLineEdit *, N> boxes{};
+    std::array<TextBox *, N> boxes{};
     for (std::size_t i = 0; i < N; ++i) {
         const AddressLine &line = lines[i];
-        boxes[i] = textBox<Edit>(client, QString::fromUtf8(line.boxName), line.boxPlace,
-                                 WindowFonts::regular(), QString::fromUtf8(line.accessibleName));
+        boxes[i] =
+            textBox(client, QString::fromUtf8(line.boxName), line.boxPlace, WindowFonts::regular(),
+                    QString::fromUtf8(line.accessibleName), selection);
         label(client, QString::fromUtf8(line.labelName), QString::fromUtf8(line.labelText),
               line.labelPlace, WindowFonts::formFont(), labelAlignment);
     }
@@ -168,7 +169,8 @@ void MainWindowForm::setupSenderHalf(QWidget *client)
     const QFont formFont = WindowFonts::formFont();
     blueLabel(client, QStringLiteral("Label1_0"), QStringLiteral("Feladó"),
               Twips::rect(660, 60, 1185, 255));
-    senderBoxes = addressBoxes<QLineEdit>(client, senderLines, Qt::AlignLeft | Qt::AlignTop);
+    senderBoxes = addressBoxes(client, senderLines, TextBox::FocusSelection::None,
+                               Qt::AlignLeft | Qt::AlignTop);
     senderName = senderBoxes[0];
 
     storeOwnAddressButton =
@@ -260,7 +262,8 @@ void MainWindowForm::setupRecipientHalf(QWidget *client)
           Twips::rect(5070, 3780, 915, 255), regular, right);
     recipientSearch = textBox(client, QStringLiteral("Text11"), Twips::rect(6060, 3720, 2355, 285),
                               regular, QStringLiteral("Keresendő címzett"));
-    recipientBoxes = addressBoxes<SelectingEdit>(client, recipientLines, right);
+    recipientBoxes =
+        addressBoxes(client, recipientLines, TextBox::FocusSelection::WholeText, right);
     recipientName = recipientBoxes[0];
     recipientTown = recipientBoxes[2];
     recipientPostcode = recipientBoxes[4];

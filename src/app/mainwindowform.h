@@ -8,7 +8,6 @@
 class AddressListView;
 class ClickablePicture;
 class QAction;
-class QLineEdit;
 class QMainWindow;
 class QPushButton;
 class QRadioButton;
@@ -54,11 +53,11 @@ struct MainWindowForm {
     QAction *exitAction = nullptr;
 
     TextBoxGroup<4> senderBoxes;
-    QLineEdit *senderName = nullptr;
+    TextBox *senderName = nullptr;
     QPushButton *storeOwnAddressButton = nullptr;
     QPushButton *clearSenderButton = nullptr;
     QPushButton *recallOwnAddressButton = nullptr;
-    QLineEdit *senderSearch = nullptr;
+    TextBox *senderSearch = nullptr;
     AddressListView *senderList = nullptr;
 
     // Indexed by envelope type - 1.
@@ -71,11 +70,11 @@ struct MainWindowForm {
 
     AddressListView *recipientList = nullptr;
     QPushButton *fullListButton = nullptr;
-    QLineEdit *recipientSearch = nullptr;
+    TextBox *recipientSearch = nullptr;
     TextBoxGroup<5> recipientBoxes;
-    QLineEdit *recipientName = nullptr;
-    QLineEdit *recipientTown = nullptr;
-    QLineEdit *recipientPostcode = nullptr;
+    TextBox *recipientName = nullptr;
+    TextBox *recipientTown = nullptr;
+    TextBox *recipientPostcode = nullptr;
     QPushButton *clearRecipientButton = nullptr;
 
 private:

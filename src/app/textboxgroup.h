@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLineEdit>
+#include "app/textbox.h"
+
 #include <array>
 
 // A row of text boxes that are filled, read and cleared together, in the order of the texts
@@ -10,13 +11,13 @@ public:
     using Texts = std::array<QString, N>;
 
     TextBoxGroup() = default;
-    explicit TextBoxGroup(const std::array<QLineEdit *, N> &boxes)
+    explicit TextBoxGroup(const std::array<TextBox *, N> &boxes)
         : m_boxes(boxes)
     {
     }
 
-    QLineEdit *operator[](std::size_t i) const { return m_boxes[i]; }
-    QLineEdit *first() const { return m_boxes.front(); }
+    TextBox *operator[](std::size_t i) const { return m_boxes[i]; }
+    TextBox *first() const { return m_boxes.front(); }
     auto begin() const { return m_boxes.begin(); }
     auto end() const { return m_boxes.end(); }
 
@@ -34,10 +35,10 @@ public:
     }
     void clear() const
     {
-        for (QLineEdit *box : m_boxes)
+        for (TextBox *box : m_boxes)
             box->clear();
     }
 
 private:
-    std::array<QLineEdit *, N> m_boxes{};
+    std::array<TextBox *, N> m_boxes{};
 };

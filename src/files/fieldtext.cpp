@@ -27,4 +27,17 @@ QString trimmed(const QString &text)
     return text.sliced(begin, end - begin);
 }
 
+QString singleLine(QStringView text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        line.append(c < 0x20 || c == 0x7f ? u' ' : QChar(c));
+    }
+    return line;
+}
+
 } // namespace FieldText

@@ -3,6 +3,7 @@
 #include "support/unprivileged.h"
 #include "support/windowfixture.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +62,8 @@ private slots:
     void addByButtonRefusesWithoutNameOrTown();
     void modifyWritesOverTheSelectedRecord();
     void modifyWithoutSelectionIsRefused();
+    void modifySelectsTheNameAfterTheQuestion();
+    void pastedLinesAreStoredAsOneLine();
     void answeringNoChangesNothing_data();
     void answeringNoChangesNothing();
     void refusedWriteIsReportedAndChangesNothing();
@@ -276,6 +279,41 @@ void TestRecipientSide::modifyWithoutSelectionIsRefused()
     QCOMPARE(f.dialogs.asked()[0].text, QStringLiteral(" Nincs kijelölés a címzettek listából"));
     QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
     QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);
+}
+
+void TestRecipientSide::modifySelectsTheNameAfterTheQuestion()
+{
+    Fixture f;
+    QTest::keyClicks(f.box("Text11"), "ki");
+    // A real question box takes the activation; the focus comes back when the window is active
+    // again, after the slot has moved it.
+    QWidget questionBox;
+    f.dialogs.whileAsking([&] {
+        questionBox.show();
+        questionBox.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&questionBox));
+        questionBox.hide();
+    });
+    f.dialogs.answer({Answer::Yes});
+    QTest::mouseClick(f.button("cmd_cmodosit"), Qt::LeftButton);
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QCOMPARE(QApplication::focusWidget(), f.box("Text6"));
+    QCOMPARE(f.box("Text6")->selectedText(), padded("Kiss", 35));
+}
+
+void TestRecipientSide::pastedLinesAreStoredAsOneLine()
+{
+    Fixture f;
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("Kiss Béla\nDr. Nagy Ödön\n1122 Budapest"));
+    f.box("Text6")->setFocus();
+    QTest::keyClick(f.box("Text6"), Qt::Key_V, Qt::ControlModifier);
+    f.box("Text8")->setText(QStringLiteral("Budapest"));
+    f.dialogs.answer({Answer::Yes});
+    QTest::mouseClick(f.button("cmdCimzettFelvesz"), Qt::LeftButton);
+    QCOMPARE(WorkDir::readFile("cimz.dat").mid(kovacsKissKovacs.size()),
+             addressRecordBytes({"Kiss Béla Dr. Nagy Ödön 1122 Budapest", {}, "Budapest"}));
 }
 
 void TestRecipientSide::answeringNoChangesNothing_data()

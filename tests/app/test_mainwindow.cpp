@@ -2,6 +2,7 @@
 #include "support/windowfixture.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -29,6 +30,10 @@ private slots:
     void enterMovesFocus();
     void focusSelectsWholeRecipientText_data();
     void focusSelectsWholeRecipientText();
+    void senderBoxesNeverSelectOnFocus_data();
+    void senderBoxesNeverSelectOnFocus();
+    void everyBoxHoldsOneLine_data();
+    void everyBoxHoldsOneLine();
     void clearButtonsEmptyTheirHalf_data();
     void clearButtonsEmptyTheirHalf();
     void optionLoadsItsGroupAfresh_data();
@@ -136,6 +141,63 @@ void TestMainWindow::focusSelectsWholeRecipientText()
     f.button(QStringLiteral("cmd_nyomtat"))->setFocus();
     edit->setFocus();
     QCOMPARE(edit->selectedText(), selects ? QStringLiteral("Győr  ") : QString());
+}
+
+void TestMainWindow::senderBoxesNeverSelectOnFocus_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Tab into Text2") << "Text1" << int(Qt::Key_Tab) << "Text2"
+                                    << "Kiss utca 2.x";
+    QTest::newRow("Shift+Tab into Text2") << "Text3" << int(Qt::Key_Backtab) << "Text2"
+                                          << "Kiss utca 2.x";
+    QTest::newRow("Tab into Text4") << "Text3" << int(Qt::Key_Tab) << "Text4"
+                                    << "Kiss utca 2.x";
+    QTest::newRow("Enter into Text2") << "Text1" << int(Qt::Key_Return) << "Text2"
+                                      << "xKiss utca 2.";
+    QTest::newRow("Tab into Text7 selects") << "Text6" << int(Qt::Key_Tab) << "Text7"
+                                            << "x";
+}
+
+void TestMainWindow::senderBoxesNeverSelectOnFocus()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    QFETCH(QString, typed);
+    WindowFixture f;
+    f.show();
+    f.box(to)->setText(QStringLiteral("Kiss utca 2."));
+    f.box(to)->setCursorPosition(0);
+    f.box(from)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                    key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), f.box(to));
+    QTest::keyClick(f.box(to), Qt::Key_X);
+    QCOMPARE(f.box(to)->text(), typed);
+}
+
+void TestMainWindow::everyBoxHoldsOneLine_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : addressBoxes + QStringList{"Text11", "Text12"})
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestMainWindow::everyBoxHoldsOneLine()
+{
+    QFETCH(QString, name);
+    WindowFixture f;
+    f.show();
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("Kiss Béla\nDr. Nagy Ödön\r\n1122\tBudapest\x01"));
+    f.box(name)->setFocus();
+    QTest::keyClick(f.box(name), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.box(name)->text(), QStringLiteral("Kiss Béla Dr. Nagy Ödön 1122 Budapest "));
+    f.box(name)->setText(QStringLiteral("a\nb"));
+    QCOMPARE(f.box(name)->text(), QStringLiteral("a b"));
 }
 
 void TestMainWindow::clearButtonsEmptyTheirHalf_data()

@@ -54,6 +54,7 @@ private slots:
     void eachPictureOpensItsTypeAndCancelChangesNothing();
     void okStoresTheGroupAndClearsTheOptions_data();
     void okStoresTheGroupAndClearsTheOptions();
+    void escapeClosesNothing();
     void invalidNumberKeepsTheDialogOpen_data();
     void invalidNumberKeepsTheDialogOpen();
     void controlsOfTheDialog();
@@ -133,6 +134,18 @@ void TestDimensionsDialog::okStoresTheGroupAndClearsTheOptions()
     QCOMPARE(WorkDir::readFile("tamrelo.dat"), stored);
     QCOMPARE(f.options(), (QList<bool>{false, false, false}));
     QVERIFY(f.dialogs.asked().isEmpty());
+}
+
+void TestDimensionsDialog::escapeClosesNothing()
+{
+    Fixture f;
+    bool stayedOpen = false;
+    f.clickPicture("Image1_0", [&](DimensionsDialog *dialog) {
+        QTest::keyClick(dialog->findChild<QLineEdit *>("Text1_1"), Qt::Key_Escape);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        stayedOpen = dialog->isVisible();
+    });
+    QVERIFY(stayedOpen);
 }
 
 void TestDimensionsDialog::invalidNumberKeepsTheDialogOpen_data()

@@ -6,6 +6,8 @@ UserDialogs::Answer ScriptedDialogs::message(const QString &text, const QString 
                                              Buttons buttons, Icon icon)
 {
     m_asked.append({text, title, buttons, icon});
+    if (m_whileAsking)
+        m_whileAsking();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     return m_answers.isEmpty() ? Answer::Cancel : m_answers.dequeue();

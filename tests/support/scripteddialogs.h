@@ -26,6 +26,10 @@ public:
         m_printDialogAnswers.enqueue(std::move(answer));
     }
 
+    // Runs act while each question is open, as the user would meet it (for example to let a
+    // window stand in for the real box and take the activation from the main window).
+    void whileAsking(std::function<void()> act) { m_whileAsking = std::move(act); }
+
     Answer message(const QString &text, const QString &title, Buttons buttons,
                    Icon icon = Icon::None) override;
     bool choosePrinter(QPrinter &printer) override;
@@ -40,4 +44,5 @@ private:
     QQueue<std::function<bool(QPrinter &)>> m_printDialogAnswers;
     QList<int> m_printDialogCopies;
     QList<Message> m_asked;
+    std::function<void()> m_whileAsking;
 };
