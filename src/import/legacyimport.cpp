@@ -3,9 +3,39 @@
 #include "addressbook/addressfile.h"
 #include "files/codepage.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype lineLength = 144;
+
+bool endsALine(char byte)
+{
+    return byte == '\0' || byte == '\r' || byte == '\n';
+}
+
+// The characters of the line a record holds in the layout; nullopt when it holds none.
+std::optional<QByteArrayView> lineOf(QByteArrayView record, LegacyImport::Layout layout)
+{
+    if (layout == LegacyImport::Layout::CountedLine) {
+        const qsizetype length = static_cast<quint8>(record[0]) | static_cast<quint8>(record[1])
+                                                                      << 8;
+        if (length > lineLength)
+            return std::nullopt;
+        const QByteArrayView line = record.sliced(2, length);
+        if (std::any_of(line.begin(), line.end(), endsALine))
+            return std::nullopt;
+        return line;
+    }
+    const QByteArrayView full = record.first(lineLength);
+    const auto end = std::find_if(full.begin(), full.end(), endsALine);
+    if (end == full.end())
+        return full;
+    const qsizetype length = end - full.begin();
+    if (!record.sliced(length).startsWith("\r\n"))
+        return std::nullopt;
+    return record.first(length);
+}
 
 QString piece(const QString &line, qsizetype firstCharacter, qsizetype length)
 {
@@ -14,14 +44,20 @@ QString piece(const QString &line, qsizetype firstCharacter, qsizetype length)
 
 } // namespace
 
-std::optional<cim_rekord> LegacyImport::convert(QByteArrayView legacyRecord)
+LegacyImport::Layout LegacyImport::layoutOf(QByteArrayView firstRecord)
 {
-    const QByteArrayView lineBytes = legacyRecord.first(lineLength);
-    for (const char byte : lineBytes) {
-        if (byte == '\0' || byte == '\r' || byte == '\n')
-            return std::nullopt;
-    }
-    const QString line = CodePage::decode(lineBytes);
+    const bool counted = firstRecord.size() >= 2 && firstRecord[1] == '\0' &&
+                         static_cast<quint8>(firstRecord[0]) <= lineLength;
+    return counted ? Layout::CountedLine : Layout::TextLine;
+}
+
+std::optional<cim_rekord> LegacyImport::convert(QByteArrayView legacyRecord, Layout layout)
+{
+    Q_ASSERT(legacyRecord.size() == recordLength);
+    const std::optional<QByteArrayView> lineBytes = lineOf(legacyRecord, layout);
+    if (!lineBytes)
+        return std::nullopt;
+    const QString line = CodePage::decode(*lineBytes);
     return cim_rekord::fromTexts({piece(line, 1, 30), piece(line, 41, 30), piece(line, 81, 20),
                                   piece(line, 111, 30), piece(line, 141, 4)});
 }
@@ -36,10 +72,13 @@ LegacyImport::Result LegacyImport::run()
     if ((result.error = legacy.open(RecordFile::Access::Read)))
         return result;
 
+    std::optional<Layout> layout;
     const auto readError = legacy.scan([&](qint64 n, QByteArrayView record) {
         if (result.error || result.unreadableRecord)
             return;
-        const std::optional<cim_rekord> rekord = convert(record);
+        if (!layout)
+            layout = layoutOf(record);
+        const std::optional<cim_rekord> rekord = convert(record, *layout);
         if (!rekord) {
             result.unreadableRecord = n;
             return;

@@ -8,15 +8,26 @@
 
 // Appends the records of the older address file "cim.dat" to the address book "cimz.dat".
 //
-// A legacy record is 146 bytes: one line of text in the same code page as the address book,
-// whose characters 1 to 144 hold the pieces of the address at fixed places, and two bytes that
-// end the line (a carriage return and a line feed), which the import ignores. A record holding a
-// NUL, carriage return or line feed among its first 144 bytes is not such a line: the import
-// stops there and says how many records it had appended before.
+// A legacy record is 146 bytes holding one line of text in the address book's code page, whose
+// characters 1 to 144 hold the pieces of the address at fixed places; a line may end early, and
+// the pieces past its end come out shorter or empty. Records are met in two layouts, and a file
+// keeps to one:
+// - a text line: the characters, then a carriage return and a line feed, with whatever fills
+//   the rest of the record after them; a line of all 144 characters has no room for the line
+//   end, and its last two bytes are ignored;
+// - a counted line: a 2-byte little-endian length (at most 144), that many characters, and
+//   whatever fills the rest of the record.
+// The first record of the file decides: a counted line's second byte is zero, as its length is
+// below 256, while a text line's second byte is a character or its line end. A record that is no
+// line in its file's layout (a NUL, a lone carriage return or line feed inside the line, a
+// length over 144) stops the import, which then says which record it was and how many records it
+// had appended before.
 class LegacyImport {
 public:
     static inline const QString fileName = QStringLiteral("cim.dat");
     static constexpr int recordLength = 146;
+
+    enum class Layout { TextLine, CountedLine };
 
     struct Result {
         qint64 appended = 0;
@@ -27,8 +38,10 @@ public:
 
     static Result run();
 
-    // The address record a legacy line gives; nullopt when the record is not a line of text.
-    static std::optional<cim_rekord> convert(QByteArrayView legacyRecord);
+    // The layout of a file whose first record this is.
+    static Layout layoutOf(QByteArrayView firstRecord);
+    // The address record a legacy record gives; nullopt when it is no line in the layout.
+    static std::optional<cim_rekord> convert(QByteArrayView legacyRecord, Layout layout);
     // The Hungarian text that tells the user how an import that did not finish ended.
     static QString unfinishedMessage(const Result &result);
 };

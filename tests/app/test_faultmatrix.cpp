@@ -201,10 +201,11 @@ QByteArray expectedAfter(const QString &operation, const QString &file, const QB
     }
     if (operation == "import" && file == addressBook) {
         QByteArray after = before.left(whole);
+        const auto layout = LegacyImport::layoutOf(legacyBefore);
         for (qsizetype i = 0; i + LegacyImport::recordLength <= legacyBefore.size();
              i += LegacyImport::recordLength) {
             const auto rekord = LegacyImport::convert(
-                QByteArrayView(legacyBefore).sliced(i, LegacyImport::recordLength));
+                QByteArrayView(legacyBefore).sliced(i, LegacyImport::recordLength), layout);
             if (!rekord)
                 break;
             after += rekord->toBytes();

@@ -5,7 +5,8 @@
 #include <cstdlib>
 
 // Any bytes as the legacy file: the import appends exactly the records it reports, each one the
-// conversion of its legacy record, and stops at the first record that is not a line of text.
+// conversion of its legacy record in the layout of the file's first record, and stops at the
+// first record that is no line in that layout.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     enterFuzzDir();
@@ -18,10 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     QByteArray expected;
     qint64 unreadable = 0;
+    const auto layout = LegacyImport::layoutOf(legacy);
     for (qsizetype i = 0; i + LegacyImport::recordLength <= legacy.size();
          i += LegacyImport::recordLength) {
-        const auto rekord =
-            LegacyImport::convert(QByteArrayView(legacy).sliced(i, LegacyImport::recordLength));
+        const auto rekord = LegacyImport::convert(
+            QByteArrayView(legacy).sliced(i, LegacyImport::recordLength), layout);
         if (!rekord) {
             unreadable = i / LegacyImport::recordLength + 1;
             break;

@@ -52,7 +52,10 @@ private slots:
     void importAppendsAfterExistingRecords();
     void missingLegacyFileAppendsNothing();
     void trailingFragmentIsNotImported();
-    void shortLinePiecesArePadded();
+    void linesEndingEarlyAreImported_data();
+    void linesEndingEarlyAreImported();
+    void recordsThatAreNoLineStopTheImport_data();
+    void recordsThatAreNoLineStopTheImport();
     void unreadableRecordStopsAndSaysHowFar();
     void clickOnTheImportPictureEmptiesRecipientBoxes();
 };
@@ -96,12 +99,77 @@ void TestLegacyImport::trailingFragmentIsNotImported()
     QCOMPARE(WorkDir::readFile("cimz.dat"), twoImportedRecords);
 }
 
-void TestLegacyImport::shortLinePiecesArePadded()
+void TestLegacyImport::linesEndingEarlyAreImported_data()
 {
-    const QByteArray record = QByteArray("Kiss").leftJustified(144) + "\r\n";
-    const std::optional<cim_rekord> rekord = LegacyImport::convert(record);
-    QVERIFY(rekord);
-    QCOMPARE(rekord->toBytes(), QByteArray("Kiss").leftJustified(134));
+    QTest::addColumn<QByteArray>("legacy");
+    QTest::addColumn<QByteArray>("imported");
+    // 84 characters: a name, a second name line, and a town whose piece the line cuts short.
+    const QByteArray line84 = QByteArray("Kov\xe1\x63s J\xe1nos").leftJustified(40) +
+                              QByteArray("II. em.").leftJustified(40) + "Gy\xf5r";
+    const QByteArray imported84 = QByteArray("Kov\xe1\x63s J\xe1nos").leftJustified(35) +
+                                  QByteArray("II. em.").leftJustified(35) +
+                                  QByteArray("Gy\xf5r").leftJustified(64);
+    const auto counted = [](const QByteArray &line, char fill) {
+        const QByteArray length{1, static_cast<char>(line.size())};
+        return (length + '\0' + line).leftJustified(LegacyImport::recordLength, fill);
+    };
+    QTest::newRow("text line of 84 characters, CR LF, spaces")
+        << (line84 + "\r\n").leftJustified(146).repeated(2) << imported84.repeated(2);
+    QTest::newRow("text line ended by CR LF, zero bytes after")
+        << (line84 + "\r\n").leftJustified(146, '\0') << imported84;
+    QTest::newRow("empty text line")
+        << QByteArray("\r\n").leftJustified(146) << QByteArray(134, ' ');
+    QTest::newRow("counted line of 84 characters, zero fill")
+        << counted(line84, '\0').repeated(2) << imported84.repeated(2);
+    QTest::newRow("counted line of 84 characters, leftovers after it")
+        << counted(line84, 'x') << imported84;
+    QTest::newRow("counted line of 144 characters")
+        << counted(twoLegacyRecords.left(144), '\0') << twoImportedRecords.left(134);
+    QTest::newRow("counted line of none") << counted({}, '\0') << QByteArray(134, ' ');
+}
+
+void TestLegacyImport::linesEndingEarlyAreImported()
+{
+    QFETCH(QByteArray, legacy);
+    QFETCH(QByteArray, imported);
+    WorkDir dir({{"cimz.dat", fiveRecords()}, {"cim.dat", legacy}});
+    const LegacyImport::Result result = LegacyImport::run();
+    QVERIFY(!result.error);
+    QCOMPARE(result.unreadableRecord, 0);
+    QCOMPARE(result.appended, imported.size() / 134);
+    QCOMPARE(WorkDir::readFile("cimz.dat"), fiveRecords() + imported);
+}
+
+void TestLegacyImport::recordsThatAreNoLineStopTheImport_data()
+{
+    QTest::addColumn<QByteArray>("secondRecord");
+    QTest::addColumn<bool>("countedFile");
+    const QByteArray text = twoLegacyRecords.left(146);
+    const QByteArray counted = QByteArray("\x05\0Kiss ", 7).leftJustified(146, '\0');
+    QTest::newRow("text line holding a NUL") << QByteArray(text).replace(10, 1, "\0", 1) << false;
+    QTest::newRow("text line holding a lone line feed")
+        << QByteArray(text).replace(10, 1, "\n") << false;
+    QTest::newRow("text line ended by CR alone")
+        << QByteArray("Kiss\r").leftJustified(146) << false;
+    QTest::newRow("counted line longer than 144")
+        << QByteArray("\xc8\0", 2).leftJustified(146, 'a') << true;
+    QTest::newRow("counted line holding a carriage return")
+        << QByteArray(counted).replace(4, 1, "\r") << true;
+    QTest::newRow("a text line in a counted file") << text << true;
+}
+
+void TestLegacyImport::recordsThatAreNoLineStopTheImport()
+{
+    QFETCH(QByteArray, secondRecord);
+    QFETCH(bool, countedFile);
+    const QByteArray first = countedFile ? QByteArray("\x05\0Kiss ", 7).leftJustified(146, '\0')
+                                         : twoLegacyRecords.left(146);
+    WorkDir dir({{"cim.dat", first + secondRecord + first}});
+    const LegacyImport::Result result = LegacyImport::run();
+    QVERIFY(!result.error);
+    QCOMPARE(result.appended, 1);
+    QCOMPARE(result.unreadableRecord, 2);
+    QCOMPARE(WorkDir::readFile("cimz.dat").size(), 134);
 }
 
 void TestLegacyImport::unreadableRecordStopsAndSaysHowFar()
