@@ -40,6 +40,19 @@ std::optional<FileError> AddressFile::writeRecord(const QString &fileName, qint6
     return file.sync();
 }
 
+std::optional<FileError> AddressFile::overwriteRecord(const QString &fileName, qint64 n,
+                                                      const cim_rekord &rekord)
+{
+    AddressFile file(fileName);
+    if (auto error = file.open())
+        return error;
+    if (!file.holds(n))
+        return FileError::missingRecord(fileName, n);
+    if (auto error = file.write(n, rekord))
+        return error;
+    return file.sync();
+}
+
 std::optional<FileError> AddressFile::append(const QString &fileName, const cim_rekord &rekord)
 {
     AddressFile file(fileName);

@@ -43,6 +43,10 @@ public:
     // Opens the file, writes rekord as record n and waits until it is on disk.
     static std::optional<FileError> writeRecord(const QString &fileName, qint64 n,
                                                 const cim_rekord &rekord);
+    // Opens the file and writes rekord over record n, which the file must still hold whole;
+    // waits until it is on disk.
+    static std::optional<FileError> overwriteRecord(const QString &fileName, qint64 n,
+                                                    const cim_rekord &rekord);
     // Opens the file, writes rekord at the next record number and waits until it is on disk.
     static std::optional<FileError> append(const QString &fileName, const cim_rekord &rekord);
 

@@ -1,5 +1,7 @@
 #include "app/applicationsetup.h"
 
+#include "app/userdialogs.h"
+
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -18,6 +20,17 @@ void apply(QTranslator &translator)
     if (translator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&translator);
+}
+
+bool codePageWorks(UserDialogs &dialogs, bool available)
+{
+    if (!available) {
+        dialogs.error(QStringLiteral(
+            "A program nem találja a Windows-1250 (közép-európai) kódlapot, amelyben az "
+            "adatfájlok a szöveget tárolják, ezért nem indulhat el: a fájlokba írt ékezetes "
+            "betűk elvesznének."));
+    }
+    return available;
 }
 
 } // namespace ApplicationSetup

@@ -1,6 +1,7 @@
 #pragma once
 
 class QTranslator;
+class UserDialogs;
 
 namespace ApplicationSetup {
 
@@ -8,5 +9,9 @@ namespace ApplicationSetup {
 // locale, and Qt's own translation (loaded into translator, which must outlive the application)
 // so that standard buttons and dialogs speak Hungarian too.
 void apply(QTranslator &translator);
+
+// Whether the program may start: without a working code page for its data files it says so in an
+// error box and must end before touching any file.
+bool codePageWorks(UserDialogs &dialogs, bool available);
 
 } // namespace ApplicationSetup

@@ -69,6 +69,9 @@ void DimensionsDialog::setupUi()
     setWindowIcon(EnvelopePictures::windowIcon());
     setModal(true);
     setFixedSize(Twips::size(5220, 3000));
+    // The older system's dialog font, which the controls' sizes were made for.
+    WindowFonts::registerSubstitutes();
+    setFont(WindowFonts::regular());
 
     const auto borderedLabel = [this](const QString &name, const QString &text,
                                       const QRect &place) {
@@ -86,6 +89,8 @@ void DimensionsDialog::setupUi()
     for (std::size_t i = 0; i < distanceBoxes.size(); ++i) {
         const DistanceBox &box = distanceBoxes[i];
         auto *edit = new QLineEdit(this);
+        // -32768 fills a box of this size only in a narrow face.
+        edit->setFont(WindowFonts::narrow());
         edit->setObjectName(QStringLiteral("Text1_%1").arg(i));
         edit->setGeometry(box.place);
         edit->setToolTip(QString::fromUtf8(box.toolTip));

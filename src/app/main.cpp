@@ -1,6 +1,7 @@
 #include "app/applicationsetup.h"
 #include "app/mainwindow.h"
 #include "app/qtuserdialogs.h"
+#include "files/codepage.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
     ApplicationSetup::apply(qtTranslator);
 
     QtUserDialogs dialogs;
+    if (!ApplicationSetup::codePageWorks(dialogs, CodePage::isAvailable()))
+        return 1;
     MainWindow window(dialogs);
     dialogs.setParent(&window);
     window.show();

@@ -143,8 +143,16 @@ std::optional<AddressListing> MainWindow::listInto(AddressListView *list, const 
 {
     list->clear();
     AddressListing listing;
-    if (refused(AddressListing::find(key, m_listOrder, listing)))
+    if (const auto error = AddressListing::find(key, m_listOrder, listing)) {
+        // Every keystroke in a search box lists again: an address book that cannot be read is
+        // told once, until it can be read again or the full list is asked for.
+        const bool fullList = key.isEmpty();
+        if (fullList || !m_listingRefused)
+            refused(error);
+        m_listingRefused = true;
         return std::nullopt;
+    }
+    m_listingRefused = false;
     list->setLines(listing.lines);
     return listing;
 }
@@ -216,8 +224,8 @@ void MainWindow::modifyRecipient()
     if (!confirmRecordChange(QStringLiteral("Biztos módosítja"), m_form.recipientName->text(),
                              QStringLiteral(" Módosítás az adatállományban !")))
         return;
-    if (refused(AddressFile::writeRecord(AddressFile::addressBook, m_state.kijelolt_cimzett,
-                                         recipientFromBoxes())))
+    if (refused(AddressFile::overwriteRecord(AddressFile::addressBook, m_state.kijelolt_cimzett,
+                                             recipientFromBoxes())))
         return;
     m_form.recipientName->takeFocus();
 }

@@ -98,4 +98,6 @@ private:
     // The remembered order of the address book, shared by both lists.
     ListOrder m_listOrder;
     PrintJob m_printJob;
+    // Whether the last listing of the address book failed and said so.
+    bool m_listingRefused = false;
 };

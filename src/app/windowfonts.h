@@ -12,5 +12,7 @@ QFont regular();
 QFont formFont();
 QFont bold975();
 QFont sansSerif(qreal pointSize, bool bold);
+// A narrow face of the regular size, for numbers in boxes too small for the regular face.
+QFont narrow();
 
 } // namespace WindowFonts

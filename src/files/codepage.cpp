@@ -14,14 +14,17 @@ struct Tables {
     std::array<char16_t, 256> toUnicode{};
     std::array<char, 65536> fromUnicode{};
     std::array<char, 256> upper{};
+    bool complete = true;
 
     Tables()
     {
         QStringDecoder decoder("windows-1250");
+        complete = decoder.isValid();
         fromUnicode.fill(unmappable);
         for (int byte = 0; byte < 256; ++byte) {
             const char in = static_cast<char>(byte);
             const QString decoded = decoder.decode(QByteArrayView(&in, 1));
+            complete = complete && decoded.size() == 1;
             toUnicode[byte] = decoded.size() == 1 ? decoded.at(0).unicode() : u'\uFFFD';
         }
         // Walk backwards so that a character shared by two bytes maps to the lower one.
@@ -29,6 +32,9 @@ struct Tables {
             if (toUnicode[byte] != u'\uFFFD')
                 fromUnicode[toUnicode[byte]] = static_cast<char>(byte);
         }
+        // The letters the program is for, as a check that the converter is the right one.
+        complete = complete && toUnicode[0xf5] == u'ő' && toUnicode[0xfb] == u'ű' &&
+                   toUnicode[0xd5] == u'Ő' && toUnicode[0xdb] == u'Ű';
         for (int byte = 0; byte < 256; ++byte) {
             const char16_t upperChar = QChar::toUpper(toUnicode[byte]);
             const char upperByte = fromUnicode[upperChar];
@@ -45,6 +51,11 @@ const Tables &tables()
 }
 
 } // namespace
+
+bool isAvailable()
+{
+    return tables().complete;
+}
 
 QByteArray encode(QStringView text)
 {

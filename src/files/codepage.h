@@ -8,6 +8,11 @@
 // The tables behind these functions are built once from Qt's own converter.
 namespace CodePage {
 
+// Whether Qt's Windows-1250 converter is there and works: one character for every byte, and the
+// Hungarian letters where they belong. Without it every letter would be stored as "?", so the
+// program must not touch its files.
+bool isAvailable();
+
 // A character the code page cannot hold becomes "?"; a character made of a surrogate pair
 // still takes one byte.
 QByteArray encode(QStringView text);

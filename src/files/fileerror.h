@@ -2,12 +2,16 @@
 
 #include <QString>
 
-// A file operation that the system refused: which file, what was tried and the system's reason.
+// A file operation that failed: which file, what was tried and why; mostly the system's refusal
+// with its reason, or a record to write over that the file no longer holds.
 class FileError {
 public:
-    enum class Operation { Open, Read, Write };
+    enum class Operation { Open, Read, Write, Overwrite };
 
     FileError(Operation operation, QString fileName, QString reason);
+    // Writing over record n was refused because the file no longer holds it (it shrank since
+    // the record was read).
+    static FileError missingRecord(QString fileName, qint64 n);
 
     Operation operation() const { return m_operation; }
     QString fileName() const { return m_fileName; }

@@ -4,6 +4,7 @@
 #include "support/windowfixture.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,12 +57,14 @@ private slots:
     void clickReachesRecordsBeyond9999();
     void enterInSearchBoxBringsTheSelectionBack();
     void missingAddressBookChangesNothing();
+    void anUnreadableBookIsToldOnceWhileTyping();
     void clearingKeepsTheSelection();
     void addByButtonAndByEnter_data();
     void addByButtonAndByEnter();
     void addByButtonRefusesWithoutNameOrTown();
     void modifyWritesOverTheSelectedRecord();
     void modifyWithoutSelectionIsRefused();
+    void modifyOfARecordNoLongerThereWritesNothing();
     void modifySelectsTheNameAfterTheQuestion();
     void pastedLinesAreStoredAsOneLine();
     void answeringNoChangesNothing_data();
@@ -173,6 +176,35 @@ void TestRecipientSide::missingAddressBookChangesNothing()
     QVERIFY(f.dialogs.asked().isEmpty());
 }
 
+void TestRecipientSide::anUnreadableBookIsToldOnceWhileTyping()
+{
+    WindowFixture f;
+    f.show();
+    QVERIFY(QDir().mkdir("cimz.dat"));
+    const auto errors = [&] {
+        return f.dialogs.asked().size();
+    };
+    QTest::keyClicks(f.box("Text11"), "kov");
+    QCOMPARE(errors(), 1);
+    QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
+    QVERIFY(f.dialogs.asked()[0].text.contains(QStringLiteral("„cimz.dat”")));
+    QTest::keyClicks(f.box("Text12"), "ki");
+    QCOMPARE(errors(), 1);
+    QTest::mouseClick(f.button("cmd_cimzett_keres"), Qt::LeftButton);
+    QCOMPARE(errors(), 2);
+    QTest::keyClick(f.box("Text11"), Qt::Key_A);
+    QCOMPARE(errors(), 2);
+
+    // Readable again, then unreadable once more: the next keystroke says so again.
+    QVERIFY(QDir().rmdir("cimz.dat"));
+    WorkDir::writeFile("cimz.dat", kovacsKissKovacs);
+    QTest::keyClick(f.box("Text11"), Qt::Key_Backspace);
+    QCOMPARE(namesOf(f.list("List2")->lines()), (QStringList{"Kovács/1", "kovács/3"}));
+    QVERIFY(QFile::remove("cimz.dat") && QDir().mkdir("cimz.dat"));
+    QTest::keyClick(f.box("Text11"), Qt::Key_A);
+    QCOMPARE(errors(), 3);
+}
+
 void TestRecipientSide::clearingKeepsTheSelection()
 {
     Fixture f;
@@ -279,6 +311,23 @@ void TestRecipientSide::modifyWithoutSelectionIsRefused()
     QCOMPARE(f.dialogs.asked()[0].text, QStringLiteral(" Nincs kijelölés a címzettek listából"));
     QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
     QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);
+}
+
+void TestRecipientSide::modifyOfARecordNoLongerThereWritesNothing()
+{
+    Fixture f;
+    QTest::keyClicks(f.box("Text11"), "ko");
+    QCOMPARE(f.window.state().kijelolt_cimzett, 3);
+    // Another program shortens the address book meanwhile.
+    WorkDir::writeFile("cimz.dat", kovacsKissKovacs.left(268));
+    f.dialogs.answer({Answer::Yes});
+    QTest::mouseClick(f.button("cmd_cmodosit"), Qt::LeftButton);
+    QCOMPARE(f.dialogs.asked().size(), 2);
+    QCOMPARE(f.dialogs.asked()[1].title, QStringLiteral("! H I B A ! "));
+    QCOMPARE(f.dialogs.asked()[1].text,
+             QStringLiteral("A(z) „cimz.dat” fájlban már nincs meg a(z) 3. tétel, ezért nem "
+                            "módosítható; a fájl nem változott."));
+    QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs.left(268));
 }
 
 void TestRecipientSide::modifySelectsTheNameAfterTheQuestion()

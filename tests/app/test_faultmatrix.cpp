@@ -187,9 +187,16 @@ QByteArray expectedAfter(const QString &operation, const QString &file, const QB
         return before.left(whole) + addressRecordBytes({"Új Címzett", {}, "Pécs"});
     }
     if (operation == "modify") {
+        // The last record as the boxes showed it (each box one line) with the new town.
         QByteArray after = before;
-        if (whole > 0)
-            after.replace(whole - cim_rekord::size + 70, 20, FieldText::bytes(u"Módosított", 20));
+        if (whole > 0) {
+            const qsizetype last = whole - cim_rekord::size;
+            cim_rekord::Texts texts = cim_rekord::fromBytes(before.sliced(last, 134)).texts();
+            for (QString &text : texts)
+                text = FieldText::singleLine(text);
+            texts[2] = QStringLiteral("Módosított");
+            after.replace(last, cim_rekord::size, cim_rekord::fromTexts(texts).toBytes());
+        }
         return after;
     }
     if (operation == "own-address store")

@@ -1,5 +1,6 @@
 #include "app/applicationsetup.h"
 #include "app/qtuserdialogs.h"
+#include "support/scripteddialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +30,7 @@ private slots:
     void buttonsAreHungarianAndFirstIsDefault();
     void closingYesNoCancelAnswersCancel();
     void printDialogIsHungarianWithOneCopy();
+    void startsOnlyWithAWorkingCodePage();
 
 private:
     // Runs inspect on the message box once it is open, then presses the named button.
@@ -145,6 +147,18 @@ void TestUserDialogs::printDialogIsHungarianWithOneCopy()
     QVERIFY(!dialogs.choosePrinter(printer));
     QCOMPARE(title, QStringLiteral("Nyomtatás"));
     QCOMPARE(copies, 1);
+}
+
+void TestUserDialogs::startsOnlyWithAWorkingCodePage()
+{
+    ScriptedDialogs dialogs;
+    QVERIFY(ApplicationSetup::codePageWorks(dialogs, true));
+    QVERIFY(dialogs.asked().isEmpty());
+    QVERIFY(!ApplicationSetup::codePageWorks(dialogs, false));
+    QCOMPARE(dialogs.asked().size(), 1);
+    QCOMPARE(dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
+    QCOMPARE(dialogs.asked()[0].buttons, UserDialogs::Buttons::Ok);
+    QVERIFY(dialogs.asked()[0].text.contains(QStringLiteral("Windows-1250")));
 }
 
 QTEST_MAIN(TestUserDialogs)

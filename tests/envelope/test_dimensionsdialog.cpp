@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 
 namespace {
@@ -58,6 +60,7 @@ private slots:
     void invalidNumberKeepsTheDialogOpen_data();
     void invalidNumberKeepsTheDialogOpen();
     void controlsOfTheDialog();
+    void everyCaptionAndNumberFits();
 };
 
 void TestDimensionsDialog::eachPictureOpensItsTypeAndCancelChangesNothing_data()
@@ -215,6 +218,45 @@ void TestDimensionsDialog::controlsOfTheDialog()
     }
     QCOMPARE(order,
              (QStringList{"Text1_0", "Text1_1", "Text1_2", "Text1_3", "cmd_ok", "Command2"}));
+}
+
+void TestDimensionsDialog::everyCaptionAndNumberFits()
+{
+    WorkDir dir({{"tamrelo.dat", TestBytes::littleEndian({-32768, -32768, -32768, -32768})}});
+    ScriptedDialogs dialogs;
+    DimensionsDialog dialog(1, dialogs);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
+
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QString caption = QString(button->text()).remove(u'&');
+        QVERIFY2(button->fontMetrics().horizontalAdvance(caption) <= contents.width(),
+                 qPrintable(caption + " at scale " + scale));
+        QVERIFY2(button->fontMetrics().height() <= contents.height(), qPrintable(caption));
+    }
+    for (QLineEdit *box : dialog.findChildren<QLineEdit *>()) {
+        QCOMPARE(box->text(), QStringLiteral("-32768"));
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const QRect contents =
+            box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+        // A line edit keeps 2 pixels on each side of its text and 1 for the cursor.
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) + 5 <= contents.width(),
+                 qPrintable(box->objectName() + " at scale " + scale));
+    }
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        const QRect contents = label->contentsRect();
+        const QSize needed = label->wordWrap() ? QSize(0, label->heightForWidth(contents.width()))
+                                               : label->fontMetrics().size(0, label->text());
+        QVERIFY2(needed.width() <= contents.width() && needed.height() <= contents.height(),
+                 qPrintable(label->objectName() + " at scale " + scale));
+    }
 }
 
 QTEST_MAIN(TestDimensionsDialog)
