@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +54,7 @@ private slots:
     void originIsThePrintableAreaCorner_data();
     void originIsThePrintableAreaCorner();
     void aFailedJobLeavesAnEarlierFileAlone();
+    void aPageThatCannotStartFailsTheJob();
 };
 
 void TestEnvelopeRendering::onlyTheTownLineIsUnderlined()
@@ -213,6 +215,23 @@ void TestEnvelopeRendering::aFailedJobLeavesAnEarlierFileAlone()
     QVERIFY(failure.has_value());
     QCOMPARE(failure->number, PrintFailure::printerNotReady);
     QCOMPARE(WorkDir::readFile(QStringLiteral("job.pdf")), QByteArray("an earlier file"));
+}
+
+void TestEnvelopeRendering::aPageThatCannotStartFailsTheJob()
+{
+    // A device that cannot start its second page, as a printer that stops part way.
+    class StoppingWriter : public QPdfWriter {
+    public:
+        using QPdfWriter::QPdfWriter;
+        bool newPage() override { return false; }
+    };
+    QTemporaryDir dir;
+    StoppingWriter writer(dir.filePath(QStringLiteral("job.pdf")));
+    const auto failure =
+        PagePrinter::print(writer, {envelope(1, {}), envelope(2, {}), envelope(3, {})}, {});
+    QVERIFY(failure.has_value());
+    QCOMPARE(failure->description, QStringLiteral("A nyomtató nem indítható el."));
+    QCOMPARE(failure->number, PrintFailure::printerNotReady);
 }
 
 QTEST_MAIN(TestEnvelopeRendering)
