@@ -12,6 +12,7 @@
 #include "envelope/envelopesettingsfile.h"
 #include "files/fieldtext.h"
 #include "import/legacyimport.h"
+#include "printing/enveloperenderer.h"
 #include "sender/senderlines.h"
 
 #include <QAction>
@@ -328,7 +329,8 @@ void MainWindow::submitPrintJob()
         m_printJob.abandon();
         return;
     }
-    if (const auto failure = PrinterOutput::print(m_printJob.take(), printer)) {
+    if (const auto failure =
+            PrinterOutput::print(EnvelopeRenderer::pages(m_printJob.take()), printer)) {
         m_dialogs.message(failure->description + QStringLiteral("\r\nHibakód száma : ") +
                               QString::number(failure->number),
                           QStringLiteral("!  H I B A  ! "), UserDialogs::Buttons::Ok);

@@ -43,28 +43,30 @@ CupsQueue::Options jobOptions(const QPrinter &printer)
     return options;
 }
 
-// The printer's printable area for the chosen paper. Qt reads the margins from the queue's PPD
-// for the upright sheet, whatever the orientation.
-PrintableArea printableArea(const QPrinter &printer, const CupsQueue &queue)
+} // namespace
+
+PrintableArea printableArea(const QPrinter &printer)
 {
     QPageLayout layout = printer.pageLayout();
     layout.setUnits(QPageLayout::Point);
-    return {layout.minimumMargins(), queue.landscapeTurn()};
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return {layout.pageSize(), {}, PrintableArea::LandscapeTurn::Anticlockwise};
+    // Qt reads the margins from the queue's PPD for the upright sheet, whatever the orientation.
+    return {layout.pageSize(), layout.minimumMargins(),
+            CupsQueue(printer.printerName()).landscapeTurn()};
 }
 
-} // namespace
-
-std::optional<PrintFailure> print(const QList<EnvelopePage> &pages, const QPrinter &printer)
+std::optional<PrintFailure> print(const QList<PrintPage> &pages, const QPrinter &printer)
 {
-    const QPageSize paper = printer.pageLayout().pageSize();
+    const PrintableArea area = printableArea(printer);
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        return PagePrinter::writePdf(printer.outputFileName(), paper, pages, PrintableArea{});
+        return PagePrinter::writePdf(printer.outputFileName(), pages, area);
 
-    const CupsQueue queue(printer.printerName());
     const QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("envelopes.pdf"));
-    if (auto failure = PagePrinter::writePdf(pdf, paper, pages, printableArea(printer, queue)))
+    if (auto failure = PagePrinter::writePdf(pdf, pages, area))
         return failure;
+    const CupsQueue queue(printer.printerName());
     return queue.submit(pdf, QStringLiteral("Borítékok"), jobOptions(printer));
 }
 

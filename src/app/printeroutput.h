@@ -1,7 +1,8 @@
 #pragma once
 
-#include "printing/envelopepage.h"
+#include "printing/printablearea.h"
 #include "printing/printfailure.h"
+#include "printing/printpage.h"
 
 #include <QList>
 #include <optional>
@@ -14,6 +15,10 @@ class QPrinter;
 // dialog's copies and options. Nothing reaches a printer unless every page was drawn.
 namespace PrinterOutput {
 
-std::optional<PrintFailure> print(const QList<EnvelopePage> &pages, const QPrinter &printer);
+std::optional<PrintFailure> print(const QList<PrintPage> &pages, const QPrinter &printer);
+
+// Where the printer prints: its paper, and for a CUPS queue the printer's own margins turned the
+// queue's way; a PDF file is printed to its edges.
+PrintableArea printableArea(const QPrinter &printer);
 
 } // namespace PrinterOutput

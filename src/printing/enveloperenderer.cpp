@@ -3,35 +3,28 @@
 #include "envelope/envelopetype.h"
 #include "files/fieldtext.h"
 
-#include <QFontMetricsF>
-#include <QPaintDevice>
+#include "printing/millimetrepainter.h"
+#include "printing/typesetter.h"
+
+#include <QImage>
 #include <QPainter>
 
 namespace EnvelopeRenderer {
 
 namespace {
 
-constexpr qreal millimetresPerInch = 25.4;
-
-// A line printer on a page measured in millimetres: each printed line starts at the current
-// position, and afterwards the position returns to the left edge one line lower, by the line
-// height of the font in effect. While the cursor lives the painter draws in millimetres.
-class PageCursor {
+// Sets lines one below the other like a line printer: each line starts at the current position,
+// and afterwards the position returns to the left edge one line lower, by the line height of the
+// font in effect.
+class LineSetter {
 public:
-    explicit PageCursor(QPainter &painter)
-        : m_painter(painter)
-        , m_dotsPerMmX(painter.device()->logicalDpiX() / millimetresPerInch)
-        , m_dotsPerMmY(painter.device()->logicalDpiY() / millimetresPerInch)
+    explicit LineSetter(const QPaintDevice *device)
+        : m_typesetter(device)
         , m_font(fontFamily)
     {
         m_font.setStyleHint(QFont::Serif);
         m_font.setItalic(false);
-        m_painter.save();
-        m_painter.scale(m_dotsPerMmX, m_dotsPerMmY);
     }
-    ~PageCursor() { m_painter.restore(); }
-    PageCursor(const PageCursor &) = delete;
-    PageCursor &operator=(const PageCursor &) = delete;
 
     void setFontSize(qreal points) { m_font.setPointSizeF(points); }
     void setUnderline(bool on) { m_font.setUnderline(on); }
@@ -40,28 +33,35 @@ public:
 
     void printLine(const QString &text)
     {
-        // Type is measured and drawn at the device's own resolution, where a font engine keeps
-        // every fraction of a point; a font of a few millimetres would be rounded to whole units.
-        const QFontMetricsF metrics(m_font, m_painter.device());
         if (!text.isEmpty()) {
-            m_painter.save();
-            m_painter.translate(m_position);
-            m_painter.scale(1 / m_dotsPerMmX, 1 / m_dotsPerMmY);
-            m_painter.setFont(m_font);
-            m_painter.drawText(QPointF(0, metrics.ascent()), text);
-            m_painter.restore();
+            const QSizeF size(m_typesetter.width(m_font, text), m_typesetter.height(m_font));
+            m_lines.append({text, m_font, QRectF(m_position, size)});
         }
-        m_position = {0, m_position.y() + metrics.lineSpacing() / m_dotsPerMmY};
+        m_position = {0, m_position.y() + m_typesetter.lineSpacing(m_font)};
     }
     void printEmptyLine() { printLine(QString()); }
 
+    QList<PrintedLine> lines() const { return m_lines; }
+
 private:
-    QPainter &m_painter;
-    qreal m_dotsPerMmX;
-    qreal m_dotsPerMmY;
+    Typesetter m_typesetter;
     QFont m_font;
     QPointF m_position;
+    QList<PrintedLine> m_lines;
 };
+
+// A device that measures type as a high-resolution printer sets it.
+const QImage &printerResolution()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        constexpr int dotsPerMetre = 1200 * 10000 / 254;
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return device;
+}
 
 } // namespace
 
@@ -71,7 +71,7 @@ void registerFontSubstitutes()
                                                        QStringLiteral("Liberation Serif")});
 }
 
-void draw(QPainter &painter, const EnvelopePage &page)
+QList<PrintedLine> lines(const EnvelopePage &page, const QPaintDevice *device)
 {
     static const bool substitutesRegistered = (registerFontSubstitutes(), true);
     Q_UNUSED(substitutesRegistered);
@@ -79,35 +79,71 @@ void draw(QPainter &painter, const EnvelopePage &page)
     const EnvelopeOffsets &offsets = page.offsets;
     const auto trimmed = FieldText::trimmed;
 
-    PageCursor cursor(painter);
-    cursor.setFontSize(10);
-    cursor.setY(shift + offsets.felado_fent);
+    LineSetter setter(device);
+    setter.setFontSize(10);
+    setter.setY(shift + offsets.felado_fent);
     for (const QString &line : page.sender) {
-        cursor.setX(offsets.felado_bal);
-        cursor.printLine(trimmed(line));
+        setter.setX(offsets.felado_bal);
+        setter.printLine(trimmed(line));
     }
 
     const auto &[name, secondName, town, street, postcode] = page.recipient;
-    cursor.setFontSize(14);
-    cursor.setY(shift + offsets.cimzett_fent);
-    cursor.setX(offsets.cimzett_bal);
-    cursor.printLine(trimmed(name));
-    cursor.setX(offsets.cimzett_bal);
-    cursor.printLine(trimmed(secondName));
-    cursor.printEmptyLine();
-    cursor.setUnderline(true);
-    cursor.printEmptyLine();
-    cursor.setX(offsets.cimzett_bal);
-    cursor.printLine(trimmed(town).toUpper());
-    cursor.setUnderline(false);
-    cursor.setX(offsets.cimzett_bal);
-    cursor.printLine(trimmed(street));
-    cursor.printEmptyLine();
-    cursor.setFontSize(18);
-    cursor.setX(offsets.cimzett_bal);
-    cursor.printLine(trimmed(postcode));
-    cursor.setFontSize(8);
-    cursor.printEmptyLine();
+    setter.setFontSize(14);
+    setter.setY(shift + offsets.cimzett_fent);
+    setter.setX(offsets.cimzett_bal);
+    setter.printLine(trimmed(name));
+    setter.setX(offsets.cimzett_bal);
+    setter.printLine(trimmed(secondName));
+    setter.printEmptyLine();
+    setter.setUnderline(true);
+    setter.printEmptyLine();
+    setter.setX(offsets.cimzett_bal);
+    setter.printLine(trimmed(town).toUpper());
+    setter.setUnderline(false);
+    setter.setX(offsets.cimzett_bal);
+    setter.printLine(trimmed(street));
+    setter.printEmptyLine();
+    setter.setFontSize(18);
+    setter.setX(offsets.cimzett_bal);
+    setter.printLine(trimmed(postcode));
+    setter.setFontSize(8);
+    setter.printEmptyLine();
+    return setter.lines();
+}
+
+void draw(QPainter &painter, const EnvelopePage &page)
+{
+    MillimetrePainter millimetres(painter);
+    for (const PrintedLine &line : lines(page, painter.device()))
+        millimetres.drawText(line.box.topLeft(), line.text, line.font);
+}
+
+PrintPage page(const EnvelopePage &envelope)
+{
+    return {EnvelopeType::byNumber(envelope.tipus).orientation, [envelope](QPainter &painter) {
+                draw(painter, envelope);
+            }};
+}
+
+QList<PrintPage> pages(const QList<EnvelopePage> &envelopes)
+{
+    QList<PrintPage> printPages;
+    printPages.reserve(envelopes.size());
+    for (const EnvelopePage &envelope : envelopes)
+        printPages.append(page(envelope));
+    return printPages;
+}
+
+QStringList linesOutside(const EnvelopePage &page, const PrintableArea &area)
+{
+    const QRectF printable(QPointF(0, 0),
+                           area.sizeMm(EnvelopeType::byNumber(page.tipus).orientation));
+    QStringList outside;
+    for (const PrintedLine &line : lines(page, &printerResolution())) {
+        if (!printable.contains(line.box))
+            outside.append(line.text);
+    }
+    return outside;
 }
 
 } // namespace EnvelopeRenderer

@@ -1,17 +1,34 @@
 #pragma once
 
 #include "printing/envelopepage.h"
+#include "printing/printablearea.h"
+#include "printing/printedline.h"
+#include "printing/printpage.h"
 
+#include <QList>
+
+class QPaintDevice;
 class QPainter;
 
-// Draws one envelope onto a page: the sender block in 10-point type, the recipient block in
+// Lays out and draws one envelope: the sender block in 10-point type, the recipient block in
 // 14-point type with the town in capitals and underlined and the postcode in 18-point type.
-// Places are in millimetres from the top-left corner of the painter's device.
+// Places are in millimetres from the top-left corner of the printable area, at the envelope
+// type's offsets and vertical shift.
 namespace EnvelopeRenderer {
 
 inline const QString fontFamily = QStringLiteral("Times New Roman CE");
 
+// The printed lines of the envelope, with the type measured as the device sets it. Empty lines
+// take their room but print nothing, so they are not among them.
+QList<PrintedLine> lines(const EnvelopePage &page, const QPaintDevice *device);
 void draw(QPainter &painter, const EnvelopePage &page);
+// The envelope as a page of a print job, in its type's orientation.
+PrintPage page(const EnvelopePage &envelope);
+QList<PrintPage> pages(const QList<EnvelopePage> &envelopes);
+
+// The texts of the lines that would fall partly or wholly outside the printable area.
+QStringList linesOutside(const EnvelopePage &page, const PrintableArea &area);
+
 // Makes the printing face resolve to Times New Roman, or to a serif face with its metrics.
 void registerFontSubstitutes();
 

@@ -1,8 +1,5 @@
 #include "printing/pageprinter.h"
 
-#include "envelope/envelopetype.h"
-#include "printing/enveloperenderer.h"
-
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -10,29 +7,31 @@
 
 namespace PagePrinter {
 
-std::optional<PrintFailure> print(QPagedPaintDevice &device, const QList<EnvelopePage> &pages,
+std::optional<PrintFailure> print(QPagedPaintDevice &device, const QList<PrintPage> &pages,
                                   const PrintableArea &area)
 {
     if (pages.isEmpty())
         return std::nullopt;
     QPainter painter;
     for (qsizetype i = 0; i < pages.size(); ++i) {
-        const QPageLayout::Orientation orientation =
-            EnvelopeType::byNumber(pages[i].tipus).orientation;
-        device.setPageOrientation(orientation);
-        device.setPageMargins(area.margins(orientation), QPageLayout::Point);
+        device.setPageOrientation(pages[i].orientation);
         const bool pageStarted = i == 0 ? painter.begin(&device) : device.newPage();
         if (!pageStarted)
             return PrintFailure{QStringLiteral("A nyomtató nem indítható el.")};
-        EnvelopeRenderer::draw(painter, pages[i]);
+        const QMarginsF margins = area.margins(pages[i].orientation);
+        painter.save();
+        painter.translate(margins.left() * device.logicalDpiX() / 72.0,
+                          margins.top() * device.logicalDpiY() / 72.0);
+        pages[i].paint(painter);
+        painter.restore();
     }
     if (!painter.end())
         return PrintFailure{QStringLiteral("A nyomtatási feladat nem fejezhető be.")};
     return std::nullopt;
 }
 
-std::optional<PrintFailure> writePdf(const QString &path, const QPageSize &paper,
-                                     const QList<EnvelopePage> &pages, const PrintableArea &area)
+std::optional<PrintFailure> writePdf(const QString &path, const QList<PrintPage> &pages,
+                                     const PrintableArea &area)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -40,7 +39,8 @@ std::optional<PrintFailure> writePdf(const QString &path, const QPageSize &paper
     QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral("Tamrelo"));
     writer.setTitle(QStringLiteral("Borítékok"));
-    writer.setPageSize(paper);
+    writer.setPageSize(area.paper);
+    writer.setPageMargins(QMarginsF());
     if (auto failure = print(writer, pages, area))
         return failure;
     if (!file.commit())

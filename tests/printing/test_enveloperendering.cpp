@@ -1,3 +1,4 @@
+#include "printing/enveloperenderer.h"
 #include "printing/pageprinter.h"
 #include "support/pdfreader.h"
 #include "support/unprivileged.h"
@@ -25,7 +26,7 @@ QString printToPdf(const QTemporaryDir &dir, const QList<EnvelopePage> &pages,
                    const PrintableArea &area = {})
 {
     const QString path = dir.filePath(QStringLiteral("job.pdf"));
-    return PagePrinter::writePdf(path, QPageSize(QPageSize::A4), pages, area) ? QString() : path;
+    return PagePrinter::writePdf(path, EnvelopeRenderer::pages(pages), area) ? QString() : path;
 }
 
 const PdfWord *find(const QList<PdfWord> &words, const QString &text)
@@ -185,7 +186,8 @@ void TestEnvelopeRendering::originIsThePrintableAreaCorner()
     QTemporaryDir dir;
     const EnvelopeOffsets offsets{7, 9, 40, 80};
     const QString pdf =
-        printToPdf(dir, {envelope(tipus, offsets)}, PrintableArea{QMarginsF(12, 18, 8, 20), turn});
+        printToPdf(dir, {envelope(tipus, offsets)},
+                   PrintableArea{QPageSize(QPageSize::A4), QMarginsF(12, 18, 8, 20), turn});
     QVERIFY(!pdf.isEmpty());
     const QList<PdfWord> words = PdfReader::words(pdf);
     const double shift = tipus == 3 ? 15 : 0;
@@ -210,8 +212,8 @@ void TestEnvelopeRendering::aFailedJobLeavesAnEarlierFileAlone()
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     });
     Unprivileged nobody;
-    const auto failure = PagePrinter::writePdf(QStringLiteral("job.pdf"), QPageSize(QPageSize::A4),
-                                               {envelope(1, {})}, {});
+    const auto failure = PagePrinter::writePdf(QStringLiteral("job.pdf"),
+                                               {EnvelopeRenderer::page(envelope(1, {}))}, {});
     QVERIFY(failure.has_value());
     QCOMPARE(failure->number, PrintFailure::printerNotReady);
     QCOMPARE(WorkDir::readFile(QStringLiteral("job.pdf")), QByteArray("an earlier file"));
@@ -227,8 +229,8 @@ void TestEnvelopeRendering::aPageThatCannotStartFailsTheJob()
     };
     QTemporaryDir dir;
     StoppingWriter writer(dir.filePath(QStringLiteral("job.pdf")));
-    const auto failure =
-        PagePrinter::print(writer, {envelope(1, {}), envelope(2, {}), envelope(3, {})}, {});
+    const auto failure = PagePrinter::print(
+        writer, EnvelopeRenderer::pages({envelope(1, {}), envelope(2, {}), envelope(3, {})}), {});
     QVERIFY(failure.has_value());
     QCOMPARE(failure->description, QStringLiteral("A nyomtató nem indítható el."));
     QCOMPARE(failure->number, PrintFailure::printerNotReady);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+// A line of text as it is printed: its font and its box in millimetres from the printable
+// area's top-left corner, from the top of its type to the bottom and as wide as the text.
+struct PrintedLine {
+    QString text;
+    QFont font;
+    QRectF box;
+};

@@ -1,0 +1,35 @@
+#include "printing/typesetter.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+
+namespace {
+constexpr qreal millimetresPerInch = 25.4;
+}
+
+Typesetter::Typesetter(const QPaintDevice *device)
+    : m_device(device)
+    , m_dotsPerMmX(device->logicalDpiX() / millimetresPerInch)
+    , m_dotsPerMmY(device->logicalDpiY() / millimetresPerInch)
+{
+}
+
+qreal Typesetter::ascent(const QFont &font) const
+{
+    return QFontMetricsF(font, m_device).ascent() / m_dotsPerMmY;
+}
+
+qreal Typesetter::height(const QFont &font) const
+{
+    return QFontMetricsF(font, m_device).height() / m_dotsPerMmY;
+}
+
+qreal Typesetter::lineSpacing(const QFont &font) const
+{
+    return QFontMetricsF(font, m_device).lineSpacing() / m_dotsPerMmY;
+}
+
+qreal Typesetter::width(const QFont &font, const QString &text) const
+{
+    return QFontMetricsF(font, m_device).horizontalAdvance(text) / m_dotsPerMmX;
+}

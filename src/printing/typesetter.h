@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+
+class QPaintDevice;
+
+// Measures type in millimetres as a paint device sets it. Type is measured at the device's own
+// resolution, where a font engine keeps every fraction of a point; measured at a few units per
+// millimetre it would be rounded to whole units.
+class Typesetter {
+public:
+    explicit Typesetter(const QPaintDevice *device);
+
+    qreal dotsPerMmX() const { return m_dotsPerMmX; }
+    qreal dotsPerMmY() const { return m_dotsPerMmY; }
+
+    qreal ascent(const QFont &font) const;
+    // From the top of the type to its bottom.
+    qreal height(const QFont &font) const;
+    // From one line's top to the next one's.
+    qreal lineSpacing(const QFont &font) const;
+    qreal width(const QFont &font, const QString &text) const;
+
+private:
+    const QPaintDevice *m_device;
+    qreal m_dotsPerMmX;
+    qreal m_dotsPerMmY;
+};
