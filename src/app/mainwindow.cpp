@@ -5,20 +5,17 @@
 #include "app/addresslistview.h"
 #include "app/clickablepicture.h"
 #include "app/dimensionsdialog.h"
-#include "app/printeroutput.h"
 #include "app/userdialogs.h"
 #include "app/windowfonts.h"
 #include "app/windowplacement.h"
 #include "envelope/envelopesettingsfile.h"
 #include "files/fieldtext.h"
 #include "import/legacyimport.h"
-#include "printing/enveloperenderer.h"
 #include "sender/senderlines.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -43,6 +40,7 @@ bool isBlank(const QLineEdit *box)
 MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
+    , m_printing(dialogs)
 {
     WindowFonts::registerSubstitutes();
     m_form.setupUi(this);
@@ -54,6 +52,8 @@ void MainWindow::connectControls()
 {
     const MainWindowForm &form = m_form;
     connect(form.exitAction, &QAction::triggered, this, &MainWindow::confirmExit);
+    connect(form.previewAction, &QAction::triggered, this, &MainWindow::previewEnvelopes);
+    connect(form.testPrintAction, &QAction::triggered, this, &MainWindow::printTestSheet);
 
     connect(form.clearSenderButton, &QPushButton::clicked, this, &MainWindow::clearSender);
     connect(form.storeOwnAddressButton, &QPushButton::clicked, this, &MainWindow::storeOwnAddress);
@@ -123,7 +123,7 @@ void MainWindow::confirmExit()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (offerWaitingEnvelopes())
+    if (m_printing.offerWaitingEnvelopes())
         event->accept();
     else
         event->ignore();
@@ -296,70 +296,46 @@ void MainWindow::openDimensionsDialog(int tipus)
 
 void MainWindow::printEnvelope()
 {
+    const std::optional<EnvelopePage> envelope = envelopeToPrint(true);
+    if (!envelope)
+        return;
+    const EnvelopePrinting::Outcome outcome = m_printing.add(*envelope);
+    // The print button's tooltip names the recipient of the last envelope printed or kept.
+    if (outcome == EnvelopePrinting::Outcome::Waiting ||
+        outcome == EnvelopePrinting::Outcome::JobEnded)
+        m_form.printButton->setToolTip(m_form.recipientName->text());
+}
+
+void MainWindow::previewEnvelopes()
+{
+    const bool nothingWaiting = !m_printing.job().isOpen();
+    if (m_printing.preview(envelopeToPrint(nothingWaiting)))
+        m_form.printButton->setToolTip(m_form.recipientName->text());
+}
+
+void MainWindow::printTestSheet()
+{
     const int tipus = chosenEnvelopeType();
     if (tipus == 0) {
         m_dialogs.error(QStringLiteral(" Nincs kijelölve boríték típus!"));
         return;
     }
-    if (isBlank(m_form.senderName) || isBlank(m_form.recipientName)) {
-        m_dialogs.error(QStringLiteral("Nincs feladó vagy címzett..."));
-        return;
-    }
-    m_printJob.add(envelopeFromBoxes(tipus));
-    const auto answer = m_dialogs.message(
-        QStringLiteral("Akarsz még további borítékot nyomtatni? \n\r\n\rEddigi kijelölve: ") +
-            QString::number(m_printJob.envelopeCount()) + QStringLiteral(" db. boríték"),
-        QStringLiteral(" Boríték nyomtatás "), UserDialogs::Buttons::YesNoCancel,
-        UserDialogs::Icon::Question);
-    if (answer == UserDialogs::Answer::Cancel) {
-        m_printJob.abandon();
-        return;
-    }
-    // The print button's tooltip names the recipient of the last envelope asked about.
-    m_form.printButton->setToolTip(m_form.recipientName->text());
-    if (answer == UserDialogs::Answer::No)
-        submitPrintJob();
+    m_printing.printTestSheet(envelopeFromBoxes(tipus));
 }
 
-void MainWindow::submitPrintJob()
+std::optional<EnvelopePage> MainWindow::envelopeToPrint(bool showRefusal)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setCopyCount(1);
-    if (!m_dialogs.choosePrinter(printer)) {
-        m_printJob.abandon();
-        return;
-    }
-    if (const auto failure =
-            PrinterOutput::print(EnvelopeRenderer::pages(m_printJob.take()), printer)) {
-        m_dialogs.message(failure->description + QStringLiteral("\r\nHibakód száma : ") +
-                              QString::number(failure->number),
-                          QStringLiteral("!  H I B A  ! "), UserDialogs::Buttons::Ok);
-    }
-}
-
-bool MainWindow::offerWaitingEnvelopes()
-{
-    if (!m_printJob.isOpen())
-        return true;
-    // Envelopes confirmed with Yes are still waiting: offer to print them rather than lose them
-    // silently.
-    const auto answer = m_dialogs.message(
-        QStringLiteral("A nyomtatási feladatban %1 db. boríték vár nyomtatásra.\n\r"
-                       "Kinyomtatja kilépés előtt?")
-            .arg(m_printJob.envelopeCount()),
-        QStringLiteral(" Boríték nyomtatás "), UserDialogs::Buttons::YesNoCancel,
-        UserDialogs::Icon::Question);
-    switch (answer) {
-    case UserDialogs::Answer::Cancel:
-        return false;
-    case UserDialogs::Answer::Yes:
-        submitPrintJob();
-        break;
-    default:
-        m_printJob.abandon();
-        break;
-    }
-    return true;
+    const int tipus = chosenEnvelopeType();
+    QString refusal;
+    if (tipus == 0)
+        refusal = QStringLiteral(" Nincs kijelölve boríték típus!");
+    else if (isBlank(m_form.senderName) || isBlank(m_form.recipientName))
+        refusal = QStringLiteral("Nincs feladó vagy címzett...");
+    if (refusal.isEmpty())
+        return envelopeFromBoxes(tipus);
+    if (showRefusal)
+        m_dialogs.error(refusal);
+    return std::nullopt;
 }
 
 int MainWindow::chosenEnvelopeType() const

@@ -2,9 +2,9 @@
 
 #include "addressbook/addresslisting.h"
 #include "addressbook/listorder.h"
+#include "app/envelopeprinting.h"
 #include "app/mainwindowform.h"
 #include "app/programstate.h"
-#include "printing/printjob.h"
 
 #include <QMainWindow>
 
@@ -21,9 +21,9 @@ class UserDialogs;
  *
  * Questions and errors go through UserDialogs, so tests can answer them. The state that lives
  * for the whole process (the envelope type, its offsets, the selected recipient) is the
- * ProgramState member. Envelopes collect in the PrintJob, the one owner of the open job and its
- * count, until the user ends the job; only then is the printer chosen and every page drawn onto
- * it.
+ * ProgramState member. EnvelopePrinting owns the print job (the one place its count lives) and
+ * the dialogs around it; envelopes collect in it until the user ends the job, and only then is
+ * the printer chosen and every page drawn for it.
  *
  * Every way of leaving (the "Kilépés" menu answered Yes, the window's close button, the session
  * ending) closes the window, and closeEvent alone decides whether it may close: with envelopes
@@ -36,7 +36,7 @@ public:
     explicit MainWindow(UserDialogs &dialogs, QWidget *parent = nullptr);
 
     const ProgramState &state() const { return m_state; }
-    const PrintJob &printJob() const { return m_printJob; }
+    const PrintJob &printJob() const { return m_printing.job(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -64,6 +64,8 @@ private slots:
 
     void openDimensionsDialog(int tipus);
     void printEnvelope();
+    void previewEnvelopes();
+    void printTestSheet();
 
 private:
     void connectControls();
@@ -81,10 +83,10 @@ private:
     int chosenEnvelopeType() const;
     void clearEnvelopeTypeOptions();
     EnvelopePage envelopeFromBoxes(int tipus) const;
-    void submitPrintJob();
-    // Offers to print the envelopes waiting in an open job before the window closes; false when
-    // the user cancels and the window stays.
-    bool offerWaitingEnvelopes();
+    // The envelope that the boxes, the chosen type and its offsets make now, when they make one:
+    // a type is chosen and there is a sender and a recipient. Otherwise nothing, and the refusal
+    // is shown when asked for.
+    std::optional<EnvelopePage> envelopeToPrint(bool showRefusal);
 
     // Asks whether to store a record change: the question, the name on a line of its own and
     // " tételt ?".
@@ -97,7 +99,7 @@ private:
     ProgramState m_state;
     // The remembered order of the address book, shared by both lists.
     ListOrder m_listOrder;
-    PrintJob m_printJob;
+    EnvelopePrinting m_printing;
     // Whether the last listing of the address book failed and said so.
     bool m_listingRefused = false;
 };

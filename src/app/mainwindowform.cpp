@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -140,6 +141,16 @@ TextBoxGroup<N> addressBoxes(QWidget *client, const std::array<AddressLine, N> &
     return TextBoxGroup<N>(boxes);
 }
 
+// A command of a menu, reached by its shortcut from anywhere in the window.
+QAction *command(QMenu *menu, const QString &caption, const QString &name,
+                 const QKeySequence &shortcut = {})
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
 } // namespace
 
 void MainWindowForm::setupUi(QMainWindow *window)
@@ -149,8 +160,7 @@ void MainWindowForm::setupUi(QMainWindow *window)
     window->setWindowIcon(EnvelopePictures::windowIcon());
     window->setFont(WindowFonts::formFont());
 
-    exitAction = window->menuBar()->addAction(QStringLiteral("&Kilépés"));
-    exitAction->setObjectName(QStringLiteral("mnu_kilep"));
+    setupMenus(window);
 
     auto *client = new QWidget(window);
     client->setObjectName(QStringLiteral("client"));
@@ -161,6 +171,20 @@ void MainWindowForm::setupUi(QMainWindow *window)
     setTabOrder();
 
     window->resize(clientWidth, clientHeight + window->menuBar()->sizeHint().height());
+}
+
+void MainWindowForm::setupMenus(QMainWindow *window)
+{
+    QMenuBar *bar = window->menuBar();
+    exitAction = bar->addAction(QStringLiteral("&Kilépés"));
+    exitAction->setObjectName(QStringLiteral("mnu_kilep"));
+
+    QMenu *envelopeMenu = bar->addMenu(QStringLiteral("&Boríték"));
+    envelopeMenu->setObjectName(QStringLiteral("envelopeMenu"));
+    previewAction = command(envelopeMenu, QStringLiteral("&Előnézet..."),
+                            QStringLiteral("previewAction"), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    testPrintAction = command(envelopeMenu, QStringLiteral("&Próbanyomat sima papírra..."),
+                              QStringLiteral("testPrintAction"));
 }
 
 void MainWindowForm::setupSenderHalf(QWidget *client)

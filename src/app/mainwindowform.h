@@ -41,6 +41,10 @@ class QWidget;
 //   recipientPostcode         Text10                 recipientBoxes[4]
 //   clearRecipientButton      Command3D2             "Mezők törlése" on the recipient side
 //
+// The commands beyond the control table live in menus to the right of "Kilépés", all made in
+// setupMenus: the "Boríték" menu's previewAction ("Előnézet...") and testPrintAction
+// ("Próbanyomat sima papírra...").
+//
 // Labels and the dividing line carry their names too (Label1_0, Label2_5, Line1 and so on) but no
 // member holds them, as nothing changes them.
 struct MainWindowForm {
@@ -51,6 +55,8 @@ struct MainWindowForm {
     static constexpr int clientHeight = 5865 / 15;
 
     QAction *exitAction = nullptr;
+    QAction *previewAction = nullptr;
+    QAction *testPrintAction = nullptr;
 
     TextBoxGroup<4> senderBoxes;
     TextBox *senderName = nullptr;
@@ -78,6 +84,7 @@ struct MainWindowForm {
     QPushButton *clearRecipientButton = nullptr;
 
 private:
+    void setupMenus(QMainWindow *window);
     void setupSenderHalf(QWidget *client);
     void setupEnvelopeTypes(QWidget *client);
     void setupRecipientHalf(QWidget *client);

@@ -1,7 +1,11 @@
 #include "app/qtuserdialogs.h"
 
+#include "app/previewdialog.h"
+#include "app/printeroutput.h"
+
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 
 UserDialogs::Answer QtUserDialogs::message(const QString &text, const QString &title,
                                            Buttons buttons, Icon icon)
@@ -52,6 +56,18 @@ QString QtUserDialogs::withLineBreaks(const QString &text)
         result.append(u'\n');
     }
     return result;
+}
+
+PrintableArea QtUserDialogs::defaultPrintableArea()
+{
+    const QPrinter printer(QPrinter::HighResolution);
+    return PrinterOutput::printableArea(printer);
+}
+
+bool QtUserDialogs::preview(const QList<EnvelopePage> &pages, const PrintableArea &area)
+{
+    PreviewDialog dialog(pages, area, m_parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtUserDialogs::choosePrinter(QPrinter &printer)

@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// The real dialogs: QMessageBox and QPrintDialog over the given window.
+// The real dialogs: QMessageBox, QPrintDialog and the preview over the given window; the default
+// printer as Qt and CUPS know it.
 class QtUserDialogs : public UserDialogs {
 public:
     explicit QtUserDialogs(QWidget *parent = nullptr)
@@ -17,6 +18,8 @@ public:
     Answer message(const QString &text, const QString &title, Buttons buttons,
                    Icon icon = Icon::None) override;
     bool choosePrinter(QPrinter &printer) override;
+    PrintableArea defaultPrintableArea() override;
+    bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) override;
 
     // Turns each line feed, carriage return, or pair of the two into one line break.
     static QString withLineBreaks(const QString &text);

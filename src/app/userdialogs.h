@@ -1,11 +1,16 @@
 #pragma once
 
+#include "printing/envelopepage.h"
+#include "printing/printablearea.h"
+
+#include <QList>
 #include <QString>
 
 class QPrinter;
 
-// The modal questions the program asks the user, and the print dialog. The real program shows Qt's
-// dialogs; tests answer them from a script.
+// The modal questions the program asks the user, the print dialog and the print preview, and the
+// printer the print dialog offers first. The real program shows Qt's dialogs and asks the system;
+// tests answer from a script.
 class UserDialogs {
 public:
     enum class Buttons { Ok, YesNo, YesNoCancel };
@@ -21,6 +26,12 @@ public:
 
     // Shows the system's print dialog for the printer; false when the user cancels it.
     virtual bool choosePrinter(QPrinter &printer) = 0;
+
+    // Where the printer that the print dialog offers first prints: its paper and printable area.
+    virtual PrintableArea defaultPrintableArea() = 0;
+    // Shows the envelope pages as they would print in the area; true when the user asks to print
+    // them.
+    virtual bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) = 0;
 
     // An error the user caused or a refused file operation: OK alone, no icon.
     void error(const QString &text) { message(text, QStringLiteral("! H I B A ! "), Buttons::Ok); }

@@ -13,4 +13,6 @@ struct EnvelopePage {
     std::array<QString, 4> sender;
     // Name, second name line, town, street address, postcode.
     std::array<QString, 5> recipient;
+
+    friend bool operator==(const EnvelopePage &, const EnvelopePage &) = default;
 };

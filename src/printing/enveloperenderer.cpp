@@ -134,15 +134,12 @@ QList<PrintPage> pages(const QList<EnvelopePage> &envelopes)
     return printPages;
 }
 
-QStringList linesOutside(const EnvelopePage &page, const PrintableArea &area)
+QList<PrintedLine> linesOutside(const EnvelopePage &page, const PrintableArea &area)
 {
     const QRectF printable(QPointF(0, 0),
                            area.sizeMm(EnvelopeType::byNumber(page.tipus).orientation));
-    QStringList outside;
-    for (const PrintedLine &line : lines(page, &printerResolution())) {
-        if (!printable.contains(line.box))
-            outside.append(line.text);
-    }
+    QList<PrintedLine> outside = lines(page, &printerResolution());
+    outside.removeIf([&](const PrintedLine &line) { return printable.contains(line.box); });
     return outside;
 }
 

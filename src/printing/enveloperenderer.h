@@ -26,8 +26,9 @@ void draw(QPainter &painter, const EnvelopePage &page);
 PrintPage page(const EnvelopePage &envelope);
 QList<PrintPage> pages(const QList<EnvelopePage> &envelopes);
 
-// The texts of the lines that would fall partly or wholly outside the printable area.
-QStringList linesOutside(const EnvelopePage &page, const PrintableArea &area);
+// The lines that would fall partly or wholly outside the printable area, measured as a
+// high-resolution printer sets them.
+QList<PrintedLine> linesOutside(const EnvelopePage &page, const PrintableArea &area);
 
 // Makes the printing face resolve to Times New Roman, or to a serif face with its metrics.
 void registerFontSubstitutes();

@@ -19,8 +19,16 @@ bool ScriptedDialogs::choosePrinter(QPrinter &printer)
     return !m_printDialogAnswers.isEmpty() && m_printDialogAnswers.dequeue()(printer);
 }
 
+bool ScriptedDialogs::preview(const QList<EnvelopePage> &pages, const PrintableArea &)
+{
+    m_previews.append(pages);
+    return !m_previewAnswers.isEmpty() && m_previewAnswers.dequeue();
+}
+
 void ScriptedDialogs::clear()
 {
+    m_previews.clear();
+    m_previewAnswers.clear();
     m_printDialogAnswers.clear();
     m_printDialogCopies.clear();
     m_answers.clear();

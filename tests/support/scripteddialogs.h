@@ -30,11 +30,21 @@ public:
     // window stand in for the real box and take the activation from the main window).
     void whileAsking(std::function<void()> act) { m_whileAsking = std::move(act); }
 
+    // The printer the print dialog offers first prints on this area (an A4 sheet to its edges
+    // unless set).
+    void setDefaultPrintableArea(const PrintableArea &area) { m_defaultArea = area; }
+    // The next preview: true to print its pages, false to close it.
+    void answerPreview(bool print) { m_previewAnswers.enqueue(print); }
+
     Answer message(const QString &text, const QString &title, Buttons buttons,
                    Icon icon = Icon::None) override;
     bool choosePrinter(QPrinter &printer) override;
+    PrintableArea defaultPrintableArea() override { return m_defaultArea; }
+    bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) override;
 
     const QList<Message> &asked() const { return m_asked; }
+    // The pages of every preview shown, in order.
+    const QList<QList<EnvelopePage>> &previews() const { return m_previews; }
     // How many print dialogs were shown, and the copy count each one started with.
     const QList<int> &printDialogCopyCounts() const { return m_printDialogCopies; }
     void clear();
@@ -45,4 +55,7 @@ private:
     QList<int> m_printDialogCopies;
     QList<Message> m_asked;
     std::function<void()> m_whileAsking;
+    PrintableArea m_defaultArea;
+    QQueue<bool> m_previewAnswers;
+    QList<QList<EnvelopePage>> m_previews;
 };

@@ -1,0 +1,129 @@
+#include "app/envelopeprinting.h"
+
+#include "app/printeroutput.h"
+#include "app/userdialogs.h"
+#include "printing/enveloperenderer.h"
+#include "printing/testsheet.h"
+
+#include <QPrinter>
+
+namespace {
+
+const QString jobTitle = QStringLiteral(" Boríték nyomtatás ");
+
+// A printer set up as the print dialog first shows it.
+void prepare(QPrinter &printer)
+{
+    printer.setCopyCount(1);
+}
+
+} // namespace
+
+EnvelopePrinting::EnvelopePrinting(UserDialogs &dialogs)
+    : m_dialogs(dialogs)
+{
+}
+
+EnvelopePrinting::Outcome EnvelopePrinting::add(const EnvelopePage &envelope)
+{
+    if (!acceptLinesOutside(envelope))
+        return Outcome::NotAdded;
+    m_job.add(envelope);
+    const auto answer = m_dialogs.message(
+        QStringLiteral("Akarsz még további borítékot nyomtatni? \n\r\n\rEddigi kijelölve: ") +
+            QString::number(m_job.envelopeCount()) + QStringLiteral(" db. boríték"),
+        jobTitle, UserDialogs::Buttons::YesNoCancel, UserDialogs::Icon::Question);
+    switch (answer) {
+    case UserDialogs::Answer::Yes:
+        return Outcome::Waiting;
+    case UserDialogs::Answer::No:
+        submit();
+        return Outcome::JobEnded;
+    default:
+        m_job.abandon();
+        return Outcome::JobDiscarded;
+    }
+}
+
+bool EnvelopePrinting::preview(const std::optional<EnvelopePage> &current)
+{
+    QList<EnvelopePage> pages = m_job.pages();
+    if (current)
+        pages.append(*current);
+    if (pages.isEmpty() || !m_dialogs.preview(pages, m_dialogs.defaultPrintableArea()))
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    prepare(printer);
+    if (!m_dialogs.choosePrinter(printer))
+        return false;
+    m_job.abandon();
+    print(EnvelopeRenderer::pages(pages), printer);
+    return current.has_value();
+}
+
+void EnvelopePrinting::printTestSheet(const EnvelopePage &envelope)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    prepare(printer);
+    if (m_dialogs.choosePrinter(printer))
+        print({TestSheet::page(envelope, PrinterOutput::printableArea(printer))}, printer);
+}
+
+bool EnvelopePrinting::offerWaitingEnvelopes()
+{
+    if (!m_job.isOpen())
+        return true;
+    // Envelopes confirmed with Yes are still waiting: offer to print them rather than lose them
+    // silently.
+    const auto answer = m_dialogs.message(
+        QStringLiteral("A nyomtatási feladatban %1 db. boríték vár nyomtatásra.\n\r"
+                       "Kinyomtatja kilépés előtt?")
+            .arg(m_job.envelopeCount()),
+        jobTitle, UserDialogs::Buttons::YesNoCancel, UserDialogs::Icon::Question);
+    switch (answer) {
+    case UserDialogs::Answer::Cancel:
+        return false;
+    case UserDialogs::Answer::Yes:
+        submit();
+        break;
+    default:
+        m_job.abandon();
+        break;
+    }
+    return true;
+}
+
+void EnvelopePrinting::submit()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    prepare(printer);
+    const QList<PrintPage> pages = EnvelopeRenderer::pages(m_job.take());
+    if (m_dialogs.choosePrinter(printer))
+        print(pages, printer);
+}
+
+void EnvelopePrinting::print(const QList<PrintPage> &pages, const QPrinter &printer)
+{
+    if (const auto failure = PrinterOutput::print(pages, printer)) {
+        m_dialogs.message(failure->description + QStringLiteral("\r\nHibakód száma : ") +
+                              QString::number(failure->number),
+                          QStringLiteral("!  H I B A  ! "), UserDialogs::Buttons::Ok);
+    }
+}
+
+bool EnvelopePrinting::acceptLinesOutside(const EnvelopePage &envelope)
+{
+    const QList<PrintedLine> outside =
+        EnvelopeRenderer::linesOutside(envelope, m_dialogs.defaultPrintableArea());
+    if (outside.isEmpty())
+        return true;
+    QStringList quoted;
+    for (const PrintedLine &line : outside)
+        quoted.append(u'„' + line.text + u'”');
+    const QString which =
+        outside.size() == 1
+            ? QStringLiteral("A(z) %1 sor kilóg a nyomtatható területről.").arg(quoted.first())
+            : QStringLiteral("Ezek a sorok kilógnak a nyomtatható területről: %1.")
+                  .arg(quoted.join(QStringLiteral(", ")));
+    return m_dialogs.confirm(which + QStringLiteral("\n\rMégis nyomtatja a borítékot?"), jobTitle);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "printing/envelopepage.h"
+#include "printing/printjob.h"
+#include "printing/printpage.h"
+
+#include <optional>
+
+class QPrinter;
+class UserDialogs;
+
+// Printing envelopes, from the first envelope of a job to the printer: the job question after
+// each envelope, the print dialog that ends the job, the preview, the plain-paper test sheet, and
+// the offer to print the envelopes still waiting when the program ends. It owns the print job.
+class EnvelopePrinting {
+public:
+    explicit EnvelopePrinting(UserDialogs &dialogs);
+
+    const PrintJob &job() const { return m_job; }
+
+    // What became of an envelope the print button gave.
+    enum class Outcome {
+        // The user declined to print lines that would fall outside the printable area.
+        NotAdded,
+        // Added; the job stays open for more ("Igen").
+        Waiting,
+        // Added, and the job went to the print dialog ("Nem").
+        JobEnded,
+        // The whole job was thrown away ("Mégse").
+        JobDiscarded,
+    };
+    // Warns of lines that would fall outside the printable area, adds the envelope to the job and
+    // asks whether to print more.
+    Outcome add(const EnvelopePage &envelope);
+
+    // Shows the waiting envelopes followed by the current one, if there is one. Printing from the
+    // preview ends the job with the previewed pages, as "Nem" and OK would; closing it changes
+    // nothing. True when the current envelope was printed.
+    bool preview(const std::optional<EnvelopePage> &current);
+
+    // Prints the test sheet of the envelope's type and offsets as a job of its own.
+    void printTestSheet(const EnvelopePage &envelope);
+
+    // Offers to print the envelopes waiting in an open job; false when the user cancels.
+    bool offerWaitingEnvelopes();
+
+private:
+    // Ends the job through the print dialog; its Cancel throws the job away.
+    void submit();
+    void print(const QList<PrintPage> &pages, const QPrinter &printer);
+    bool acceptLinesOutside(const EnvelopePage &envelope);
+
+    UserDialogs &m_dialogs;
+    PrintJob m_job;
+};

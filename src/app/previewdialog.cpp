@@ -1,0 +1,122 @@
+#include "app/previewdialog.h"
+
+#include "app/envelopepictures.h"
+#include "envelope/envelopetype.h"
+#include "printing/enveloperenderer.h"
+#include "printing/pagepreview.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qreal zoomStep = 1.25;
+constexpr qreal smallest = 1.0;
+constexpr qreal largest = 8.0;
+
+bool anyLineOutside(const QList<EnvelopePage> &pages, const PrintableArea &area)
+{
+    return std::any_of(pages.begin(), pages.end(), [&](const EnvelopePage &page) {
+        return !EnvelopeRenderer::linesOutside(page, area).isEmpty();
+    });
+}
+
+} // namespace
+
+PreviewDialog::PreviewDialog(const QList<EnvelopePage> &pages, const PrintableArea &area,
+                             QWidget *parent)
+    : QDialog(parent)
+    , m_pages(pages)
+    , m_area(area)
+{
+    setObjectName(QStringLiteral("previewDialog"));
+    setWindowTitle(QStringLiteral("Előnézet"));
+    setWindowIcon(EnvelopePictures::windowIcon());
+
+    auto *summary =
+        new QLabel(QStringLiteral("%1 boríték, %2 papíron. A szürke szélre a nyomtató nem nyomtat.")
+                       .arg(pages.size())
+                       .arg(area.paper.name()),
+                   this);
+    auto *zoomOutButton = new QToolButton(this);
+    zoomOutButton->setText(QStringLiteral("Kicsinyítés"));
+    zoomOutButton->setObjectName(QStringLiteral("zoomOut"));
+    auto *zoomInButton = new QToolButton(this);
+    zoomInButton->setText(QStringLiteral("Nagyítás"));
+    zoomInButton->setObjectName(QStringLiteral("zoomIn"));
+    connect(zoomOutButton, &QToolButton::clicked, this, &PreviewDialog::zoomOut);
+    connect(zoomInButton, &QToolButton::clicked, this, &PreviewDialog::zoomIn);
+    auto *top = new QHBoxLayout;
+    top->addWidget(summary, 1);
+    top->addWidget(zoomOutButton);
+    top->addWidget(zoomInButton);
+
+    auto *sheets = new QWidget;
+    auto *column = new QVBoxLayout(sheets);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        column->addWidget(new QLabel(QStringLiteral("%1. oldal: %2")
+                                         .arg(i + 1)
+                                         .arg(EnvelopeType::byNumber(pages[i].tipus).name)));
+        auto *sheet = new QLabel;
+        sheet->setObjectName(QStringLiteral("sheet%1").arg(i + 1));
+        column->addWidget(sheet);
+        m_sheets.append(sheet);
+    }
+    column->addStretch();
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidget(sheets);
+    scroll->setWidgetResizable(true);
+    scroll->setAlignment(Qt::AlignHCenter);
+
+    auto *outsideNote = new QLabel(
+        QStringLiteral("A piros keretes sor kilóg a nyomtatható területről: nem vagy csak részben "
+                       "kerül a papírra."),
+        this);
+    outsideNote->setObjectName(QStringLiteral("outsideNote"));
+    outsideNote->setStyleSheet(QStringLiteral("color: #dc0000"));
+    outsideNote->setVisible(anyLineOutside(pages, area));
+
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("Nyomtatás..."), QDialogButtonBox::AcceptRole)
+        ->setObjectName(QStringLiteral("printButton"));
+    buttons->addButton(QStringLiteral("Bezárás"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("closeButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(scroll, 1);
+    layout->addWidget(outsideNote);
+    layout->addWidget(buttons);
+    resize(720, 820);
+    showSheets();
+}
+
+void PreviewDialog::zoomIn()
+{
+    m_pixelsPerMm = std::min(largest, m_pixelsPerMm * zoomStep);
+    showSheets();
+}
+
+void PreviewDialog::zoomOut()
+{
+    m_pixelsPerMm = std::max(smallest, m_pixelsPerMm / zoomStep);
+    showSheets();
+}
+
+void PreviewDialog::showSheets()
+{
+    const qreal ratio = devicePixelRatioF();
+    for (qsizetype i = 0; i < m_pages.size(); ++i) {
+        QPixmap sheet =
+            QPixmap::fromImage(PagePreview::render(m_pages[i], m_area, m_pixelsPerMm * ratio));
+        sheet.setDevicePixelRatio(ratio);
+        m_sheets[i]->setPixmap(sheet);
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "printing/envelopepage.h"
+#include "printing/printablearea.h"
+
+#include <QImage>
+
+// An envelope page as the printer would print it, for the screen: the whole sheet in the page's
+// orientation, the margins the printer cannot reach shaded, the envelope drawn by the same
+// renderer as on paper, and a red frame around every line that falls outside the printable area
+// (the frame is never printed).
+namespace PagePreview {
+
+inline const QColor outsideMark{220, 0, 0};
+
+QImage render(const EnvelopePage &envelope, const PrintableArea &area, qreal pixelsPerMm);
+
+} // namespace PagePreview

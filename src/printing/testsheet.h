@@ -1,0 +1,20 @@
+#pragma once
+
+#include "printing/envelopepage.h"
+#include "printing/printablearea.h"
+#include "printing/printpage.h"
+
+// A test page for plain paper that shows where an envelope type prints. Millimetre rulers run
+// along the top and the left edge of the printable area, counting in the coordinates the offsets
+// use: across from the area's left edge, and down from the area's top edge plus the type's
+// vertical shift (so the cheque type's left ruler reads -15 at the top). A cross-hair with its
+// offsets marks where each block starts, and the blocks are printed with the envelope's text,
+// or with sample text where a line is empty. One line of instructions runs along the bottom.
+namespace TestSheet {
+
+PrintPage page(const EnvelopePage &envelope, const PrintableArea &area);
+
+// The label of a block's cross-hair: its name and left/top offsets, "Feladó 20/25 mm".
+QString crossHairLabel(const QString &block, int left, int top);
+
+} // namespace TestSheet
