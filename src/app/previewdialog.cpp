@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -94,7 +95,9 @@ PreviewDialog::PreviewDialog(const QList<EnvelopePage> &pages, const PrintableAr
     layout->addWidget(scroll, 1);
     layout->addWidget(outsideNote);
     layout->addWidget(buttons);
-    resize(720, 820);
+    // A sheet's width in view, within the screen whatever its size.
+    const QSize available = screen()->availableGeometry().size() * 0.9;
+    resize(QSize(720, 820).boundedTo(available));
     showSheets();
 }
 

@@ -65,7 +65,9 @@ void drawRulers(MillimetrePainter &millimetres, const QSizeF &area, int shift)
     for (int value = -shift; value + shift <= std::floor(area.height()); ++value) {
         const qreal y = value + shift;
         painter.drawLine(QPointF(0, y), QPointF(tickLength(value), y));
-        if (value % 10 == 0 && value != 0 && y > tenTick + type.height(numbers)) {
+        // The left ruler's 0 is labelled only where it is not the corner (a shifted type).
+        const bool labelled = value % 10 == 0 && (value != 0 || shift != 0);
+        if (labelled && y > tenTick + type.height(numbers)) {
             millimetres.drawText(QPointF(tenTick + 0.5, y - type.height(numbers) / 2),
                                  QString::number(value), numbers);
         }

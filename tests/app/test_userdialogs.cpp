@@ -1,4 +1,5 @@
 #include "app/applicationsetup.h"
+#include "app/previewdialog.h"
 #include "app/qtuserdialogs.h"
 #include "support/scripteddialogs.h"
 
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <functional>
 
@@ -31,6 +33,7 @@ private slots:
     void closingYesNoCancelAnswersCancel();
     void printDialogIsHungarianWithOneCopy();
     void startsOnlyWithAWorkingCodePage();
+    void previewShowsEverySheetInItsOrientation();
 
 private:
     // Runs inspect on the message box once it is open, then presses the named button.
@@ -159,6 +162,37 @@ void TestUserDialogs::startsOnlyWithAWorkingCodePage()
     QCOMPARE(dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
     QCOMPARE(dialogs.asked()[0].buttons, UserDialogs::Buttons::Ok);
     QVERIFY(dialogs.asked()[0].text.contains(QStringLiteral("Windows-1250")));
+}
+
+void TestUserDialogs::previewShowsEverySheetInItsOrientation()
+{
+    const auto envelope = [](int tipus, EnvelopeOffsets offsets) {
+        return EnvelopePage{
+            tipus, offsets, {"Szabó Anna", "", "", ""}, {"Kovács János", "", "Győr", "", "9021"}};
+    };
+    const QList<EnvelopePage> pages{envelope(1, {10, 10, 60, 100}), envelope(2, {10, 10, 60, 100}),
+                                    envelope(3, {10, 10, 60, 280})};
+    for (const bool print : {true, false}) {
+        PreviewDialog dialog(pages, PrintableArea{});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Előnézet"));
+        QList<QSize> sizes;
+        for (int page = 1; page <= 3; ++page) {
+            auto *sheet = dialog.findChild<QLabel *>(QStringLiteral("sheet%1").arg(page));
+            QVERIFY(sheet);
+            sizes.append(sheet->pixmap().deviceIndependentSize().toSize());
+        }
+        QCOMPARE_LT(sizes[0].width(), sizes[0].height());
+        QCOMPARE_GT(sizes[1].width(), sizes[1].height());
+        QCOMPARE_GT(sizes[2].width(), sizes[2].height());
+        // The third envelope's recipient runs off the sheet, and the dialog says what red means.
+        QVERIFY(dialog.findChild<QLabel *>("outsideNote")->isVisible());
+        dialog.findChild<QToolButton *>("zoomIn")->click();
+        QCOMPARE_GT(dialog.findChild<QLabel *>("sheet1")->pixmap().width(), sizes[0].width());
+        dialog.findChild<QPushButton *>(print ? "printButton" : "closeButton")->click();
+        QCOMPARE(dialog.result(), print ? QDialog::Accepted : QDialog::Rejected);
+    }
 }
 
 QTEST_MAIN(TestUserDialogs)

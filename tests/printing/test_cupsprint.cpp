@@ -1,8 +1,11 @@
+#include "printing/testsheet.h"
 #include "support/environmentskip.h"
 #include "support/pdfreader.h"
 #include "support/testbytes.h"
+#include "support/testsheetwords.h"
 #include "support/windowfixture.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
@@ -41,17 +44,28 @@ int receivedJobs(const QString &queue)
     return static_cast<int>(run(QStringLiteral("lpstat"), {"-W", "all", "-o", queue}).count('\n'));
 }
 
-// Where a word's box starts on the page as the page itself lies. The printer receives every page
-// upright on the A4 sheet; a landscape page arrives turned the queue's way, so its top-left
-// corner lies at the sheet's lower left (anticlockwise) or upper right (clockwise).
-QPointF startOnOwnPage(const PdfWord &word, const QSizeF &sheetMm, bool landscape, bool clockwise)
+// A word with its box as the page itself lies. The printer receives every page upright on the
+// A4 sheet; a landscape page arrives turned the queue's way, so its top-left corner lies at the
+// sheet's lower left (turned anticlockwise) or upper right (clockwise).
+PdfWord onOwnPage(PdfWord word, const QSizeF &sheetMm, bool landscape, bool clockwise)
 {
-    const QRectF &box = word.box;
-    if (!landscape)
-        return box.topLeft();
-    if (clockwise)
-        return {box.top(), sheetMm.width() - box.right()};
-    return {sheetMm.height() - box.bottom(), box.left()};
+    const QRectF box = word.box;
+    if (landscape && clockwise)
+        word.box = QRectF(QPointF(box.top(), sheetMm.width() - box.right()),
+                          QPointF(box.bottom(), sheetMm.width() - box.left()));
+    else if (landscape)
+        word.box = QRectF(QPointF(sheetMm.height() - box.bottom(), box.left()),
+                          QPointF(sheetMm.height() - box.top(), box.right()));
+    return word;
+}
+
+QList<PdfWord> wordsOnOwnPage(const QString &pdf, bool landscape, bool clockwise)
+{
+    const QSizeF sheet = PdfReader::pages(pdf).value(0).sizeMm;
+    QList<PdfWord> words;
+    for (const PdfWord &word : PdfReader::words(pdf))
+        words.append(onOwnPage(word, sheet, landscape, clockwise));
+    return words;
 }
 
 const PdfWord *find(const QList<PdfWord> &words, const QString &text)
@@ -92,6 +106,8 @@ private slots:
     void initTestCase();
     void blocksStartAtTheOffsetsInThePrintableArea_data();
     void blocksStartAtTheOffsetsInThePrintableArea();
+    void testSheetRulersStartAtThePrintableCorner_data();
+    void testSheetRulersStartAtThePrintableCorner();
     void threeEnvelopesReachTheQueueAsOneJob();
     void cancelledJobsSendNothing();
     void aRefusingQueueIsReported();
@@ -106,14 +122,15 @@ void TestCupsPrint::initTestCase()
     }
 }
 
-void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea_data()
+// Every queue with every envelope type, and the printable area's corner in points for a page in
+// the type's orientation: the margins queues leave 12 pt left, 18 top, 8 right and 20 bottom of
+// the upright sheet.
+void addQueueAndTypeRows()
 {
     QTest::addColumn<QString>("queue");
     QTest::addColumn<int>("tipus");
     QTest::addColumn<QPointF>("corner");
     QTest::addColumn<bool>("clockwise");
-    // The printable area's corner in points, for a page in the type's orientation: the margins
-    // queues leave 12 pt left, 18 top, 8 right and 20 bottom of the upright sheet.
     const QList<std::tuple<QString, bool, QPointF, QPointF>> queues{
         {"tamrelo-whole", false, {0, 0}, {0, 0}},
         {"tamrelo-margins", false, {12, 18}, {20, 12}},
@@ -125,6 +142,11 @@ void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea_data()
                 << queue << tipus << (tipus == 1 ? upright : landscape) << clockwise;
         }
     }
+}
+
+void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea_data()
+{
+    addQueueAndTypeRows();
 }
 
 void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea()
@@ -140,9 +162,9 @@ void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea()
     QCOMPARE(f.dialogs.asked().size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
 
-    const QList<PdfPage> pages = PdfReader::pages(printedFile(queue));
-    QCOMPARE(pages.size(), 1);
-    const QList<PdfWord> words = PdfReader::words(printedFile(queue));
+    QCOMPARE(PdfReader::pages(printedFile(queue)).size(), 1);
+    const bool landscape = tipus != 1;
+    const QList<PdfWord> words = wordsOnOwnPage(printedFile(queue), landscape, clockwise);
     const PdfWord *sender = find(words, "Szabó");
     const PdfWord *recipient = find(words, "Kovács");
     QVERIFY(sender && recipient);
@@ -153,9 +175,8 @@ void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea()
         cornerMm + QPointF(offsets.felado_bal, shift + offsets.felado_fent);
     const QPointF expectedRecipient =
         cornerMm + QPointF(offsets.cimzett_bal, shift + offsets.cimzett_fent);
-    const bool landscape = tipus != 1;
-    const QPointF senderAt = startOnOwnPage(*sender, pages[0].sizeMm, landscape, clockwise);
-    const QPointF recipientAt = startOnOwnPage(*recipient, pages[0].sizeMm, landscape, clockwise);
+    const QPointF senderAt = sender->box.topLeft();
+    const QPointF recipientAt = recipient->box.topLeft();
     qInfo("%s type %d: sender at %.2f/%.2f mm (expected %.2f/%.2f), recipient at %.2f/%.2f mm "
           "(expected %.2f/%.2f)",
           qPrintable(queue), tipus, senderAt.x(), senderAt.y(), expectedSender.x(),
@@ -166,6 +187,46 @@ void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea()
         QCOMPARE_LE(std::abs(at.x() - expected.x()), 0.2);
         QCOMPARE_LE(std::abs(at.y() - expected.y()), 0.2);
     }
+}
+
+void TestCupsPrint::testSheetRulersStartAtThePrintableCorner_data()
+{
+    addQueueAndTypeRows();
+}
+
+void TestCupsPrint::testSheetRulersStartAtThePrintableCorner()
+{
+    QFETCH(QString, queue);
+    QFETCH(int, tipus);
+    QFETCH(QPointF, corner);
+    QFETCH(bool, clockwise);
+    Fixture f;
+    f.option(tipus - 1)->click();
+    QFile::remove(printedFile(queue));
+    f.dialogs.answerPrintDialog([queue](QPrinter &printer) {
+        printer.setPrinterName(queue);
+        return printer.isValid();
+    });
+    f.window.findChild<QAction *>("testPrintAction")->trigger();
+    QVERIFY(f.dialogs.asked().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
+
+    const TestSheetWords sheet(wordsOnOwnPage(printedFile(queue), tipus != 1, clockwise), 1,
+                               corner * mmPerPoint);
+    const double shift = tipus == 3 ? 15 : 0;
+    for (const int mm : {10, 50, 100}) {
+        QCOMPARE_LE(std::abs(sheet.topRulerNumber(mm) - mm), 0.2);
+        QCOMPARE_LE(std::abs(sheet.leftRulerNumber(mm) - (shift + mm)), 0.2);
+    }
+    const EnvelopeOffsets offsets = f.window.state().offsets;
+    const QPointF sender = sheet.crossHairLabel(
+        TestSheet::crossHairLabel("Feladó", offsets.felado_bal, offsets.felado_fent));
+    QCOMPARE_LE(std::abs(sender.x() - offsets.felado_bal), 0.2);
+    QCOMPARE_LE(std::abs(sender.y() - (shift + offsets.felado_fent)), 0.2);
+    qInfo("%s type %d: top ruler 10/50/100 at %.2f/%.2f/%.2f mm, left ruler at %.2f/%.2f/%.2f mm",
+          qPrintable(queue), tipus, sheet.topRulerNumber(10), sheet.topRulerNumber(50),
+          sheet.topRulerNumber(100), sheet.leftRulerNumber(10), sheet.leftRulerNumber(50),
+          sheet.leftRulerNumber(100));
 }
 
 void TestCupsPrint::threeEnvelopesReachTheQueueAsOneJob()

@@ -1,4 +1,5 @@
 #include "printing/enveloperenderer.h"
+#include "printing/pagepreview.h"
 #include "printing/pageprinter.h"
 #include "support/pdfreader.h"
 #include "support/unprivileged.h"
@@ -10,6 +11,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 
 namespace {
 
@@ -56,6 +58,8 @@ private slots:
     void originIsThePrintableAreaCorner();
     void aFailedJobLeavesAnEarlierFileAlone();
     void aPageThatCannotStartFailsTheJob();
+    void previewFramesOnlyTheLinesOutside_data();
+    void previewFramesOnlyTheLinesOutside();
 };
 
 void TestEnvelopeRendering::onlyTheTownLineIsUnderlined()
@@ -234,6 +238,37 @@ void TestEnvelopeRendering::aPageThatCannotStartFailsTheJob()
     QVERIFY(failure.has_value());
     QCOMPARE(failure->description, QStringLiteral("A nyomtató nem indítható el."));
     QCOMPARE(failure->number, PrintFailure::printerNotReady);
+}
+
+void TestEnvelopeRendering::previewFramesOnlyTheLinesOutside_data()
+{
+    QTest::addColumn<int>("tipus");
+    QTest::addColumn<EnvelopeOffsets>("offsets");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("inside, upright") << 1 << EnvelopeOffsets{10, 10, 60, 100} << false;
+    QTest::newRow("inside, landscape") << 2 << EnvelopeOffsets{10, 10, 60, 100} << false;
+    QTest::newRow("recipient off the right edge") << 1 << EnvelopeOffsets{10, 10, 60, 180} << true;
+    QTest::newRow("sender above the top") << 3 << EnvelopeOffsets{10, -20, 60, 100} << true;
+}
+
+void TestEnvelopeRendering::previewFramesOnlyTheLinesOutside()
+{
+    QFETCH(int, tipus);
+    QFETCH(EnvelopeOffsets, offsets);
+    QFETCH(bool, framed);
+    const PrintableArea area{QPageSize(QPageSize::A4), QMarginsF(12, 18, 8, 20), {}};
+    const QImage image = PagePreview::render(envelope(tipus, offsets), area, 3);
+    QCOMPARE(image.width() > image.height(), tipus != 1);
+    QCOMPARE(image.width(), qCeil((tipus == 1 ? 210 : 297) * 3.0));
+    // The sheet's unprintable edge is shaded, the printable area white.
+    QVERIFY(image.pixelColor(2, 2) != Qt::white);
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 100), QColor(Qt::white));
+    bool red = false;
+    for (int y = 0; y < image.height() && !red; ++y) {
+        for (int x = 0; x < image.width() && !red; ++x)
+            red = image.pixelColor(x, y) == PagePreview::outsideMark;
+    }
+    QCOMPARE(red, framed);
 }
 
 QTEST_MAIN(TestEnvelopeRendering)

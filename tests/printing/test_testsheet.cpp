@@ -1,0 +1,86 @@
+#include "printing/testsheet.h"
+#include "support/pdfreader.h"
+#include "support/testbytes.h"
+#include "support/testsheetwords.h"
+#include "support/windowfixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using Answer = UserDialogs::Answer;
+
+// The plain-paper test sheet, printed from the "Boríték" menu to a PDF file and read back.
+class TestTestSheet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rulersAndCrossHairsStandAtTheirMillimetres_data();
+    void rulersAndCrossHairsStandAtTheirMillimetres();
+    void theSheetNeedsAChosenType();
+};
+
+void TestTestSheet::rulersAndCrossHairsStandAtTheirMillimetres_data()
+{
+    QTest::addColumn<int>("tipus");
+    QTest::newRow("type 1, upright") << 1;
+    QTest::newRow("type 2, landscape") << 2;
+    QTest::newRow("type 3, landscape and 15 mm lower") << 3;
+}
+
+void TestTestSheet::rulersAndCrossHairsStandAtTheirMillimetres()
+{
+    QFETCH(int, tipus);
+    WindowFixture f({{"tamrelo.dat",
+                      TestBytes::littleEndian({20, 25, 60, 80, 12, 30, 55, 110, 8, 14, 40, 120})}});
+    f.option(tipus - 1)->click();
+    f.box("Text1")->setText(QStringLiteral("Szabó Anna"));
+    f.box("Text6")->setText(QStringLiteral("Kovács János"));
+    // An open job with one envelope waiting, which the test sheet must leave alone.
+    f.print(Answer::Yes);
+    const QString tooltip = f.button("cmd_nyomtat")->toolTip();
+    const QString pdf = f.dir.path() + QStringLiteral("/sheet.pdf");
+    f.printDialogWritesPdf(pdf);
+    f.window.findChild<QAction *>("testPrintAction")->trigger();
+
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.printDialogCopyCounts(), QList<int>{1});
+    QCOMPARE(f.window.printJob().envelopeCount(), 1);
+    QCOMPARE(f.button("cmd_nyomtat")->toolTip(), tooltip);
+
+    const QList<PdfPage> pages = PdfReader::pages(pdf);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0].sizeMm.width() > pages[0].sizeMm.height(), tipus != 1);
+    const TestSheetWords sheet(PdfReader::words(pdf), 1);
+    const double shift = tipus == 3 ? 15 : 0;
+    for (const int mm : {10, 50, 100}) {
+        QCOMPARE_LE(std::abs(sheet.topRulerNumber(mm) - mm), 0.2);
+        QCOMPARE_LE(std::abs(sheet.leftRulerNumber(mm) - (shift + mm)), 0.2);
+    }
+    const EnvelopeOffsets offsets = f.window.state().offsets;
+    const QPointF sender = sheet.crossHairLabel(
+        TestSheet::crossHairLabel("Feladó", offsets.felado_bal, offsets.felado_fent));
+    const QPointF recipient = sheet.crossHairLabel(
+        TestSheet::crossHairLabel("Címzett", offsets.cimzett_bal, offsets.cimzett_fent));
+    QCOMPARE_LE(std::abs(sender.x() - offsets.felado_bal), 0.2);
+    QCOMPARE_LE(std::abs(sender.y() - (shift + offsets.felado_fent)), 0.2);
+    QCOMPARE_LE(std::abs(recipient.x() - offsets.cimzett_bal), 0.2);
+    QCOMPARE_LE(std::abs(recipient.y() - (shift + offsets.cimzett_fent)), 0.2);
+    QVERIFY(PdfReader::lines(PdfReader::words(pdf), 1).join(u'\n').contains("Próbanyomat:"));
+}
+
+void TestTestSheet::theSheetNeedsAChosenType()
+{
+    WindowFixture f;
+    f.option(0)->setAutoExclusive(false);
+    f.option(0)->setChecked(false);
+    f.window.findChild<QAction *>("testPrintAction")->trigger();
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked()[0].text, QStringLiteral(" Nincs kijelölve boríték típus!"));
+    QVERIFY(f.dialogs.printDialogCopyCounts().isEmpty());
+}
+
+QTEST_MAIN(TestTestSheet)
+#include "test_testsheet.moc"
