@@ -74,6 +74,12 @@ void drawRulers(MillimetrePainter &millimetres, const QSizeF &area, int shift)
     }
 }
 
+// The label of a block's cross-hair: its name and left/top offsets, "Feladó 20/25 mm".
+QString crossHairLabel(const QString &block, int left, int top)
+{
+    return QStringLiteral("%1 %2/%3 mm").arg(block).arg(left).arg(top);
+}
+
 void drawCrossHair(MillimetrePainter &millimetres, const QPointF &at, const QString &label)
 {
     QPainter &painter = millimetres.painter();
@@ -112,11 +118,6 @@ void draw(QPainter &painter, const EnvelopePage &envelope, const QSizeF &area)
 }
 
 } // namespace
-
-QString crossHairLabel(const QString &block, int left, int top)
-{
-    return QStringLiteral("%1 %2/%3 mm").arg(block).arg(left).arg(top);
-}
 
 PrintPage page(const EnvelopePage &envelope, const PrintableArea &area)
 {

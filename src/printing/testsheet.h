@@ -14,7 +14,4 @@ namespace TestSheet {
 
 PrintPage page(const EnvelopePage &envelope, const PrintableArea &area);
 
-// The label of a block's cross-hair: its name and left/top offsets, "Feladó 20/25 mm".
-QString crossHairLabel(const QString &block, int left, int top);
-
 } // namespace TestSheet

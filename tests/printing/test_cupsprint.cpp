@@ -1,4 +1,3 @@
-#include "printing/testsheet.h"
 #include "support/environmentskip.h"
 #include "support/pdfreader.h"
 #include "support/testbytes.h"
@@ -84,13 +83,18 @@ struct Fixture : WindowFixture {
         box("Text1")->setText(QStringLiteral("Szabó Anna"));
         box("Text6")->setText(QStringLiteral("Kovács János"));
     }
-    // Ends the job with "Nem" and OK in the print dialog on the queue.
-    void printTo(const QString &queue)
+    // The next print dialog chooses the queue and answers OK.
+    void chooseInPrintDialog(const QString &queue)
     {
         dialogs.answerPrintDialog([queue](QPrinter &printer) {
             printer.setPrinterName(queue);
             return printer.isValid();
         });
+    }
+    // Ends the job with "Nem" and OK in the print dialog on the queue.
+    void printTo(const QString &queue)
+    {
+        chooseInPrintDialog(queue);
         print(Answer::No);
     }
 };
@@ -203,26 +207,15 @@ void TestCupsPrint::testSheetRulersStartAtThePrintableCorner()
     Fixture f;
     f.option(tipus - 1)->click();
     QFile::remove(printedFile(queue));
-    f.dialogs.answerPrintDialog([queue](QPrinter &printer) {
-        printer.setPrinterName(queue);
-        return printer.isValid();
-    });
+    f.chooseInPrintDialog(queue);
     f.window.findChild<QAction *>("testPrintAction")->trigger();
     QVERIFY(f.dialogs.asked().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
 
     const TestSheetWords sheet(wordsOnOwnPage(printedFile(queue), tipus != 1, clockwise), 1,
                                corner * mmPerPoint);
-    const double shift = tipus == 3 ? 15 : 0;
-    for (const int mm : {10, 50, 100}) {
-        QCOMPARE_LE(std::abs(sheet.topRulerNumber(mm) - mm), 0.2);
-        QCOMPARE_LE(std::abs(sheet.leftRulerNumber(mm) - (shift + mm)), 0.2);
-    }
-    const EnvelopeOffsets offsets = f.window.state().offsets;
-    const QPointF sender = sheet.crossHairLabel(
-        TestSheet::crossHairLabel("Feladó", offsets.felado_bal, offsets.felado_fent));
-    QCOMPARE_LE(std::abs(sender.x() - offsets.felado_bal), 0.2);
-    QCOMPARE_LE(std::abs(sender.y() - (shift + offsets.felado_fent)), 0.2);
+    const QStringList misplaced = sheet.misplaced(f.window.state().offsets, tipus == 3 ? 15 : 0);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(u'\n')));
     qInfo("%s type %d: top ruler 10/50/100 at %.2f/%.2f/%.2f mm, left ruler at %.2f/%.2f/%.2f mm",
           qPrintable(queue), tipus, sheet.topRulerNumber(10), sheet.topRulerNumber(50),
           sheet.topRulerNumber(100), sheet.leftRulerNumber(10), sheet.leftRulerNumber(50),

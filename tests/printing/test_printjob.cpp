@@ -29,10 +29,33 @@ struct Fixture : WindowFixture {
         box("Text8")->setText(QStringLiteral("győr"));
     }
     QPushButton *printButton() const { return button("cmd_nyomtat"); }
+    // Two envelopes wait in the job, the second of type 2, and the boxes name a third recipient.
+    void keepTwoEnvelopesWaiting()
+    {
+        print(UserDialogs::Answer::Yes);
+        box("Text6")->setText(QStringLiteral("Kiss Péter"));
+        option(1)->click();
+        print(UserDialogs::Answer::Yes);
+        box("Text6")->setText(QStringLiteral("Nagy Éva"));
+    }
     int envelopesInJob() const { return window.printJob().envelopeCount(); }
 
     QString pdfPath = dir.path() + QStringLiteral("/job.pdf");
 };
+
+// The PDF of the job keepTwoEnvelopesWaiting started, ended with the third envelope.
+void verifyThreeEnvelopePages(const QString &pdfPath)
+{
+    const QList<PdfPage> pages = PdfReader::pages(pdfPath);
+    QCOMPARE(pages.size(), 3);
+    QCOMPARE_LT(pages[0].sizeMm.width(), pages[0].sizeMm.height());
+    QCOMPARE_GT(pages[1].sizeMm.width(), pages[1].sizeMm.height());
+    QCOMPARE_GT(pages[2].sizeMm.width(), pages[2].sizeMm.height());
+    const QList<PdfWord> words = PdfReader::words(pdfPath);
+    QCOMPARE(PdfReader::lines(words, 1), (QStringList{"Szabó Anna", "Kovács János", "GYŐR"}));
+    QCOMPARE(PdfReader::lines(words, 2).value(1), QStringLiteral("Kiss Péter"));
+    QCOMPARE(PdfReader::lines(words, 3).value(1), QStringLiteral("Nagy Éva"));
+}
 
 QString question(int count)
 {
@@ -122,11 +145,7 @@ void TestPrintJob::refusals()
 void TestPrintJob::yesYesNoPrintsOneJobOfThreePages()
 {
     Fixture f;
-    f.print(Answer::Yes);
-    f.box("Text6")->setText(QStringLiteral("Kiss Péter"));
-    f.option(1)->click();
-    f.print(Answer::Yes);
-    f.box("Text6")->setText(QStringLiteral("Nagy Éva"));
+    f.keepTwoEnvelopesWaiting();
     f.printDialogWritesPdf(f.pdfPath);
     f.print(Answer::No);
 
@@ -139,16 +158,7 @@ void TestPrintJob::yesYesNoPrintsOneJobOfThreePages()
     }
     QCOMPARE(f.dialogs.printDialogCopyCounts(), QList<int>{1});
     QCOMPARE(f.envelopesInJob(), 0);
-
-    const QList<PdfPage> pages = PdfReader::pages(f.pdfPath);
-    QCOMPARE(pages.size(), 3);
-    QCOMPARE_LT(pages[0].sizeMm.width(), pages[0].sizeMm.height());
-    QCOMPARE_GT(pages[1].sizeMm.width(), pages[1].sizeMm.height());
-    QCOMPARE_GT(pages[2].sizeMm.width(), pages[2].sizeMm.height());
-    const QList<PdfWord> words = PdfReader::words(f.pdfPath);
-    QCOMPARE(PdfReader::lines(words, 1), (QStringList{"Szabó Anna", "Kovács János", "GYŐR"}));
-    QCOMPARE(PdfReader::lines(words, 2).value(1), QStringLiteral("Kiss Péter"));
-    QCOMPARE(PdfReader::lines(words, 3).value(1), QStringLiteral("Nagy Éva"));
+    verifyThreeEnvelopePages(f.pdfPath);
 }
 
 void TestPrintJob::jobEnds_data()
@@ -360,11 +370,7 @@ void TestPrintJob::closingThePreviewChangesNothing()
 void TestPrintJob::printingFromThePreviewEndsTheJob()
 {
     Fixture f;
-    f.print(Answer::Yes);
-    f.box("Text6")->setText(QStringLiteral("Kiss Péter"));
-    f.option(1)->click();
-    f.print(Answer::Yes);
-    f.box("Text6")->setText(QStringLiteral("Nagy Éva"));
+    f.keepTwoEnvelopesWaiting();
     f.dialogs.answerPreview(true);
     f.printDialogWritesPdf(f.pdfPath);
     f.window.findChild<QAction *>("previewAction")->trigger();
@@ -372,14 +378,7 @@ void TestPrintJob::printingFromThePreviewEndsTheJob()
     QCOMPARE(f.dialogs.printDialogCopyCounts(), QList<int>{1});
     QCOMPARE(f.envelopesInJob(), 0);
     QCOMPARE(f.printButton()->toolTip(), QStringLiteral("Nagy Éva"));
-    const QList<PdfPage> pages = PdfReader::pages(f.pdfPath);
-    QCOMPARE(pages.size(), 3);
-    QCOMPARE_LT(pages[0].sizeMm.width(), pages[0].sizeMm.height());
-    QCOMPARE_GT(pages[1].sizeMm.width(), pages[1].sizeMm.height());
-    const QList<PdfWord> words = PdfReader::words(f.pdfPath);
-    QCOMPARE(PdfReader::lines(words, 1).value(1), QStringLiteral("Kovács János"));
-    QCOMPARE(PdfReader::lines(words, 2).value(1), QStringLiteral("Kiss Péter"));
-    QCOMPARE(PdfReader::lines(words, 3).value(1), QStringLiteral("Nagy Éva"));
+    verifyThreeEnvelopePages(f.pdfPath);
 
     // The count starts again from 1.
     f.print(Answer::Cancel);

@@ -1,4 +1,3 @@
-#include "printing/testsheet.h"
 #include "support/pdfreader.h"
 #include "support/testbytes.h"
 #include "support/testsheetwords.h"
@@ -54,20 +53,8 @@ void TestTestSheet::rulersAndCrossHairsStandAtTheirMillimetres()
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages[0].sizeMm.width() > pages[0].sizeMm.height(), tipus != 1);
     const TestSheetWords sheet(PdfReader::words(pdf), 1);
-    const double shift = tipus == 3 ? 15 : 0;
-    for (const int mm : {10, 50, 100}) {
-        QCOMPARE_LE(std::abs(sheet.topRulerNumber(mm) - mm), 0.2);
-        QCOMPARE_LE(std::abs(sheet.leftRulerNumber(mm) - (shift + mm)), 0.2);
-    }
-    const EnvelopeOffsets offsets = f.window.state().offsets;
-    const QPointF sender = sheet.crossHairLabel(
-        TestSheet::crossHairLabel("Feladó", offsets.felado_bal, offsets.felado_fent));
-    const QPointF recipient = sheet.crossHairLabel(
-        TestSheet::crossHairLabel("Címzett", offsets.cimzett_bal, offsets.cimzett_fent));
-    QCOMPARE_LE(std::abs(sender.x() - offsets.felado_bal), 0.2);
-    QCOMPARE_LE(std::abs(sender.y() - (shift + offsets.felado_fent)), 0.2);
-    QCOMPARE_LE(std::abs(recipient.x() - offsets.cimzett_bal), 0.2);
-    QCOMPARE_LE(std::abs(recipient.y() - (shift + offsets.cimzett_fent)), 0.2);
+    const QStringList misplaced = sheet.misplaced(f.window.state().offsets, tipus == 3 ? 15 : 0);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(u'\n')));
     QVERIFY(PdfReader::lines(PdfReader::words(pdf), 1).join(u'\n').contains("Próbanyomat:"));
 }
 

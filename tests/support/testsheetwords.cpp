@@ -21,24 +21,52 @@ TestSheetWords::TestSheetWords(const QList<PdfWord> &words, int page,
     }
 }
 
+const PdfWord *TestSheetWords::find(const QString &text,
+                                    const std::function<bool(const QRectF &)> &where) const
+{
+    const auto word = std::find_if(m_words.begin(), m_words.end(), [&](const PdfWord &w) {
+        return w.text == text && where(w.box);
+    });
+    return word == m_words.end() ? nullptr : &*word;
+}
+
 double TestSheetWords::topRulerNumber(int value) const
 {
-    for (const PdfWord &word : m_words) {
-        if (word.text == QString::number(value) && word.box.top() < rulerBand &&
-            word.box.left() > rulerBand - 2)
-            return word.box.center().x();
-    }
-    return missing;
+    const PdfWord *word = find(QString::number(value), [](const QRectF &box) {
+        return box.top() < rulerBand && box.left() > rulerBand - 2;
+    });
+    return word ? word->box.center().x() : missing;
 }
 
 double TestSheetWords::leftRulerNumber(int value) const
 {
-    for (const PdfWord &word : m_words) {
-        if (word.text == QString::number(value) && word.box.left() < rulerBand &&
-            word.box.top() > rulerBand - 2)
-            return word.box.center().y();
+    const PdfWord *word = find(QString::number(value), [](const QRectF &box) {
+        return box.left() < rulerBand && box.top() > rulerBand - 2;
+    });
+    return word ? word->box.center().y() : missing;
+}
+
+QStringList TestSheetWords::misplaced(const EnvelopeOffsets &offsets, int shift) const
+{
+    QStringList wrong;
+    const auto check = [&](const QString &what, double at, double expected) {
+        if (!(std::abs(at - expected) <= 0.2))
+            wrong.append(QStringLiteral("%1 at %2 mm, not %3").arg(what).arg(at).arg(expected));
+    };
+    for (const int mm : {10, 50, 100}) {
+        check(QStringLiteral("top ruler %1").arg(mm), topRulerNumber(mm), mm);
+        check(QStringLiteral("left ruler %1").arg(mm), leftRulerNumber(mm), shift + mm);
     }
-    return missing;
+    const QList<std::tuple<QString, int, int>> blocks{
+        {QStringLiteral("Feladó"), offsets.felado_bal, offsets.felado_fent},
+        {QStringLiteral("Címzett"), offsets.cimzett_bal, offsets.cimzett_fent}};
+    for (const auto &[block, left, top] : blocks) {
+        const QString label = QStringLiteral("%1 %2/%3 mm").arg(block).arg(left).arg(top);
+        const QPointF at = crossHairLabel(label);
+        check(label + QStringLiteral(" across"), at.x(), left);
+        check(label + QStringLiteral(" down"), at.y(), shift + top);
+    }
+    return wrong;
 }
 
 QPointF TestSheetWords::crossHairLabel(const QString &label) const
