@@ -8,9 +8,18 @@
 
 namespace {
 
-// One listing as the window does it: scan and sort the address book, then show the lines. The
-// window remembers the book's order between listings; a cold listing starts without it.
-void listAndShow(benchmark::State &state, const QString &key, bool cold = false)
+// How much of the book's order a listing starts with.
+enum class Start {
+    // The order remembered from the listing before, as in a running program.
+    Warm,
+    // A program just started: the order it stored when it last ran.
+    AfterStart,
+    // A book never listed before: nothing to start from.
+    FirstEver,
+};
+
+// One listing as the window does it: scan and sort the address book, then show the lines.
+void listAndShow(benchmark::State &state, const QString &key, Start start = Start::Warm)
 {
     GeneratedAddressBook book(static_cast<int>(state.range(0)));
     AddressListView view;
@@ -19,10 +28,15 @@ void listAndShow(benchmark::State &state, const QString &key, bool cold = false)
     resetPeakResident();
     const qint64 memoryBefore = residentBytes();
     qsizetype lines = 0;
-    ListOrder order;
+    const ListOrderStore store(QStringLiteral("cimz.dat"));
+    ListOrder order(store);
+    AddressListing primer;
+    AddressListing::find(QString(), order, primer);
     for (auto _ : state) {
         view.clear();
-        if (cold)
+        if (start == Start::AfterStart)
+            order = ListOrder(store);
+        else if (start == Start::FirstEver)
             order = ListOrder();
         AddressListing listing;
         if (AddressListing::find(key, order, listing))
@@ -40,9 +54,14 @@ void fullList(benchmark::State &state)
     listAndShow(state, QString());
 }
 
-void fullListCold(benchmark::State &state)
+void fullListAfterStart(benchmark::State &state)
 {
-    listAndShow(state, QString(), true);
+    listAndShow(state, QString(), Start::AfterStart);
+}
+
+void fullListFirstEver(benchmark::State &state)
+{
+    listAndShow(state, QString(), Start::FirstEver);
 }
 
 void searchOnePercent(benchmark::State &state)
@@ -58,6 +77,7 @@ void searchNoMatch(benchmark::State &state)
 } // namespace
 
 BENCHMARK(fullList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(fullListCold)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(fullListAfterStart)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(fullListFirstEver)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(searchOnePercent)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(searchNoMatch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

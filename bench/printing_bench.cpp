@@ -39,8 +39,8 @@ void printJobToPdf(benchmark::State &state)
         PrintJob job;
         for (int i = 0; i < state.range(0); ++i)
             job.add(envelope(i));
-        if (PagePrinter::writePdf(dir.filePath(QStringLiteral("job.pdf")), QPageSize(QPageSize::A4),
-                                  job.take(), PrintableArea{}))
+        if (PagePrinter::writePdf(dir.filePath(QStringLiteral("job.pdf")),
+                                  EnvelopeRenderer::pages(job.take()), PrintableArea{}))
             state.SkipWithError("the job could not be printed");
     }
     state.counters["rss_growth_MB"] = static_cast<double>(peakResidentBytes() - memoryBefore) / 1e6;

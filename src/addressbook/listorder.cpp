@@ -22,6 +22,13 @@ bool numberTextBefore(qint64 a, qint64 b)
     return QString::number(a) < QString::number(b);
 }
 
+QCollator hungarianCollator()
+{
+    QCollator collator(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
 struct SortEntry {
     QCollatorSortKey nameKey;
     qint64 record;
@@ -30,13 +37,25 @@ struct SortEntry {
 } // namespace
 
 ListOrder::ListOrder()
-    : m_collator(QLocale(QLocale::Hungarian, QLocale::Hungary))
+    : m_collator(hungarianCollator())
 {
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+ListOrder::ListOrder(const ListOrderStore &store)
+    : m_collator(hungarianCollator())
+    , m_store(store)
+{
 }
 
 std::vector<qint64> ListOrder::sorted(const QByteArray &names, const std::vector<qint64> &records)
 {
+    if (m_store && !m_storeRead) {
+        m_storeRead = true;
+        if (std::optional<ListOrderStore::Order> stored = m_store->load()) {
+            m_names = std::move(stored->names);
+            m_order = std::move(stored->records);
+        }
+    }
     const qint64 recordCount = names.size() / cim_rekord::nev1Width;
     const bool wholeBook = static_cast<qint64>(records.size()) == recordCount;
     if (names == m_names) {
@@ -54,18 +73,28 @@ std::vector<qint64> ListOrder::sorted(const QByteArray &names, const std::vector
     if (!wholeBook)
         return sortedAfresh(names, records);
 
+    std::vector<qint64> order;
     if (!m_names.isEmpty() && names.startsWith(m_names)) {
+        order = std::move(m_order);
         for (qint64 n = m_names.size() / cim_rekord::nev1Width + 1; n <= recordCount; ++n) {
             const auto place =
-                std::upper_bound(m_order.begin(), m_order.end(), n,
+                std::upper_bound(order.begin(), order.end(), n,
                                  [&](qint64 a, qint64 b) { return before(names, a, b); });
-            m_order.insert(place, n);
+            order.insert(place, n);
         }
     } else {
-        m_order = sortedAfresh(names, records);
+        order = sortedAfresh(names, records);
     }
-    m_names = names;
+    remember(names, std::move(order));
     return m_order;
+}
+
+void ListOrder::remember(const QByteArray &names, std::vector<qint64> order)
+{
+    m_names = names;
+    m_order = std::move(order);
+    if (m_store)
+        m_store->save({m_names, m_order});
 }
 
 std::vector<qint64> ListOrder::sortedAfresh(const QByteArray &names,

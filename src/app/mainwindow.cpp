@@ -40,6 +40,7 @@ bool isBlank(const QLineEdit *box)
 MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
+    , m_listOrder(ListOrderStore(AddressFile::addressBook))
     , m_printing(dialogs)
 {
     WindowFonts::registerSubstitutes();

@@ -2,9 +2,11 @@
 #include "addressbook/cim_rekord.h"
 #include "addressbook/listline.h"
 #include "addressbook/listorder.h"
+#include "addressbook/listorderstore.h"
 #include "files/fieldtext.h"
 #include "support/workdir.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -52,6 +54,9 @@ private slots:
     void hungarianOrderWithoutRegardToCase_data();
     void hungarianOrderWithoutRegardToCase();
     void rememberedOrderFollowsChanges();
+    void storedOrderIsThePlainCollatorOrder();
+    void aStoreThatDoesNotFitIsNotUsed_data();
+    void aStoreThatDoesNotFitIsNotUsed();
     void searchKovacsKiss_data();
     void searchKovacsKiss();
     void missingOrEmptyFileListsNothing();
@@ -136,6 +141,97 @@ void TestAddressListing::rememberedOrderFollowsChanges()
 
     const QStringList shorter = modified.mid(0, 5);
     QCOMPARE(order.sorted(nameFields(shorter), recordsUpTo(5)), fresh(shorter, recordsUpTo(5)));
+}
+
+namespace {
+
+// Names where Hungarian order differs from letter order: the double letters (cs, dz, dzs, gy,
+// ly, ny, sz, ty, zs) and their long forms (ccs, ggy, ssz), the accented vowels, letter case,
+// and equal names.
+const QStringList trickyNames{
+    "Cukor",  "Csaba",  "Czakó",  "Dzsenifer", "Dzurák", "Dobos",    "Gyula",   "Gál",
+    "Lyka",   "Lukács", "Nyári",  "Nagy",      "Szabó",  "Sas",      "Tyukodi", "Tóth",
+    "Zsolt",  "Zoltán", "Ödön",   "Őri",       "Olga",   "Ősz",      "Ügyes",   "Űr",
+    "Ulrik",  "Ábel",   "Abonyi", "ábel",      "ÁBEL",   "Éva",      "Eszter",  "Kovács",
+    "kovács", "Kovács", "Ottó",   "Öttevényi", "Szőke",  "Szöllősi", "Csűrös",  "Meggyes",
+    "Megyes", "Hosszú", "Hoszú",  "Accs",      "Acs",    "Zsuzsa",   "zsuzsa",  "Zsuzsa"};
+
+// The order a plain sort with the Hungarian collator gives, equal names by the text of their
+// record numbers.
+std::vector<qint64> plainCollatorOrder(const QStringList &names)
+{
+    QCollator collator(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<qint64> order = recordsUpTo(names.size());
+    std::sort(order.begin(), order.end(), [&](qint64 a, qint64 b) {
+        const int byName = collator.compare(names[a - 1], names[b - 1]);
+        return byName != 0 ? byName < 0 : QString::number(a) < QString::number(b);
+    });
+    return order;
+}
+
+} // namespace
+
+void TestAddressListing::storedOrderIsThePlainCollatorOrder()
+{
+    WorkDir dir;
+    const ListOrderStore store(QStringLiteral("cimz.dat"));
+    QFile::remove(store.path());
+    const std::vector<qint64> expected = plainCollatorOrder(trickyNames);
+    const auto all = recordsUpTo(trickyNames.size());
+    QCOMPARE(ListOrder().sorted(nameFields(trickyNames), all), expected);
+
+    // The first listing sorts and stores; a program started afterwards takes the stored order.
+    QCOMPARE(ListOrder(store).sorted(nameFields(trickyNames), all), expected);
+    QVERIFY(QFile::exists(store.path()));
+    QCOMPARE(ListOrder(store).sorted(nameFields(trickyNames), all), expected);
+    const std::vector<qint64> some{2, 17, 31, 48};
+    std::vector<qint64> picked;
+    std::copy_if(expected.begin(), expected.end(), std::back_inserter(picked),
+                 [&](qint64 n) { return std::find(some.begin(), some.end(), n) != some.end(); });
+    QCOMPARE(ListOrder(store).sorted(nameFields(trickyNames), some), picked);
+
+    // Records appended since the order was stored are merged into it.
+    const QStringList appended = trickyNames + QStringList{"Cecília", "Zsófia", "Ágota"};
+    QCOMPARE(ListOrder(store).sorted(nameFields(appended), recordsUpTo(appended.size())),
+             plainCollatorOrder(appended));
+}
+
+void TestAddressListing::aStoreThatDoesNotFitIsNotUsed_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("a book with another name in it") << "changed name";
+    QTest::newRow("a shorter book") << "shorter";
+    QTest::newRow("a store cut short") << "truncated";
+    QTest::newRow("a store of random bytes") << "random";
+    QTest::newRow("a stored order that is not every record once") << "duplicate";
+}
+
+void TestAddressListing::aStoreThatDoesNotFitIsNotUsed()
+{
+    QFETCH(QString, damage);
+    WorkDir dir;
+    const ListOrderStore store(QStringLiteral("cimz.dat"));
+    QFile::remove(store.path());
+    QStringList book = trickyNames;
+    ListOrder(store).sorted(nameFields(book), recordsUpTo(book.size()));
+    if (damage == "changed name") {
+        book[0] = QStringLiteral("Zsigmond");
+    } else if (damage == "shorter") {
+        book = book.mid(0, 20);
+    } else if (damage == "truncated") {
+        QFile file(store.path());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() / 2));
+    } else if (damage == "random") {
+        WorkDir::writeFile(store.path(), QByteArray(3000, '\x5a'));
+    } else {
+        std::vector<qint64> order = recordsUpTo(book.size());
+        order[1] = 1;
+        store.save({nameFields(book), order});
+    }
+    QCOMPARE(ListOrder(store).sorted(nameFields(book), recordsUpTo(book.size())),
+             plainCollatorOrder(book));
 }
 
 void TestAddressListing::searchKovacsKiss_data()
