@@ -33,30 +33,58 @@ std::optional<FileError> AddressFile::writeRecord(const QString &fileName, qint6
                                                   const cim_rekord &rekord)
 {
     AddressFile file(fileName);
-    if (auto error = file.open())
+    if (auto error = file.open(RecordFile::Access::Exclusive))
         return error;
     if (auto error = file.write(n, rekord))
         return error;
     return file.sync();
 }
 
+std::optional<FileError> AddressFile::recheck(qint64 n, const cim_rekord &asRead)
+{
+    if (!holds(n))
+        return FileError::staleRecord(m_file.fileName(), n, true);
+    cim_rekord onDisk;
+    if (auto error = read(n, onDisk))
+        return error;
+    if (onDisk != asRead)
+        return FileError::staleRecord(m_file.fileName(), n, false);
+    return std::nullopt;
+}
+
 std::optional<FileError> AddressFile::overwriteRecord(const QString &fileName, qint64 n,
+                                                      const cim_rekord &asRead,
                                                       const cim_rekord &rekord)
 {
     AddressFile file(fileName);
-    if (auto error = file.open())
+    if (auto error = file.open(RecordFile::Access::Exclusive))
         return error;
-    if (!file.holds(n))
-        return FileError::missingRecord(fileName, n);
+    if (auto error = file.recheck(n, asRead))
+        return error;
     if (auto error = file.write(n, rekord))
         return error;
     return file.sync();
+}
+
+std::optional<FileError> AddressFile::deleteRecord(const QString &fileName, qint64 n,
+                                                   const cim_rekord &asRead)
+{
+    AddressFile file(fileName);
+    if (auto error = file.open(RecordFile::Access::Exclusive))
+        return error;
+    if (auto error = file.recheck(n, asRead))
+        return error;
+    QByteArray content;
+    if (auto error = file.m_file.readAll(content))
+        return error;
+    content.remove((n - 1) * cim_rekord::size, cim_rekord::size);
+    return file.m_file.replaceWith(content);
 }
 
 std::optional<FileError> AddressFile::append(const QString &fileName, const cim_rekord &rekord)
 {
     AddressFile file(fileName);
-    if (auto error = file.open())
+    if (auto error = file.open(RecordFile::Access::Exclusive))
         return error;
     if (auto error = file.write(file.nextRecordNumber(), rekord))
         return error;

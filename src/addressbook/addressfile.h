@@ -43,13 +43,22 @@ public:
     // Opens the file, writes rekord as record n and waits until it is on disk.
     static std::optional<FileError> writeRecord(const QString &fileName, qint64 n,
                                                 const cim_rekord &rekord);
-    // Opens the file and writes rekord over record n, which the file must still hold whole;
-    // waits until it is on disk.
+    // Writes rekord over record n, which must still hold exactly what was read, asRead; waits
+    // until it is on disk. The file is locked from the check to the write.
     static std::optional<FileError> overwriteRecord(const QString &fileName, qint64 n,
+                                                    const cim_rekord &asRead,
                                                     const cim_rekord &rekord);
+    // Rewrites the file without record n, which must still hold exactly what was read, asRead;
+    // the records after it move up by one. The file is replaced in one step (see
+    // RecordFile::replaceWith) and locked from the check to the replacement.
+    static std::optional<FileError> deleteRecord(const QString &fileName, qint64 n,
+                                                 const cim_rekord &asRead);
     // Opens the file, writes rekord at the next record number and waits until it is on disk.
     static std::optional<FileError> append(const QString &fileName, const cim_rekord &rekord);
 
 private:
+    // Whether record n still holds exactly asRead; a stale-record error when it does not.
+    std::optional<FileError> recheck(qint64 n, const cim_rekord &asRead);
+
     RecordFile m_file;
 };

@@ -40,11 +40,11 @@ bool isBlank(const QLineEdit *box)
 MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
-    , m_listOrder(ListOrderStore(AddressFile::addressBook))
     , m_printing(dialogs)
 {
     WindowFonts::registerSubstitutes();
     m_form.setupUi(this);
+    m_lists.emplace(m_form.recipientList, m_form.senderList, dialogs);
     connectControls();
     load();
 }
@@ -55,6 +55,7 @@ void MainWindow::connectControls()
     connect(form.exitAction, &QAction::triggered, this, &MainWindow::confirmExit);
     connect(form.previewAction, &QAction::triggered, this, &MainWindow::previewEnvelopes);
     connect(form.testPrintAction, &QAction::triggered, this, &MainWindow::printTestSheet);
+    connect(form.deleteAction, &QAction::triggered, this, &MainWindow::deleteRecipient);
 
     connect(form.clearSenderButton, &QPushButton::clicked, this, &MainWindow::clearSender);
     connect(form.storeOwnAddressButton, &QPushButton::clicked, this, &MainWindow::storeOwnAddress);
@@ -141,31 +142,18 @@ void MainWindow::searchRecipients(const QString &key)
         showRecipientListing(key);
 }
 
-std::optional<AddressListing> MainWindow::listInto(AddressListView *list, const QString &key)
-{
-    list->clear();
-    AddressListing listing;
-    if (const auto error = AddressListing::find(key, m_listOrder, listing)) {
-        // Every keystroke in a search box lists again: an address book that cannot be read is
-        // told once, until it can be read again or the full list is asked for.
-        const bool fullList = key.isEmpty();
-        if (fullList || !m_listingRefused)
-            refused(error);
-        m_listingRefused = true;
-        return std::nullopt;
-    }
-    m_listingRefused = false;
-    list->setLines(listing.lines);
-    return listing;
-}
-
 void MainWindow::showRecipientListing(const QString &key)
 {
-    const std::optional<AddressListing> listing = listInto(m_form.recipientList, key);
-    if (listing && listing->lastMatch > 0) {
-        m_state.kijelolt_cimzett = listing->lastMatch;
-        m_form.recipientBoxes.setTexts(listing->lastRecord.texts());
-    }
+    const std::optional<AddressListing> listing = m_lists->showRecipients(key);
+    if (listing && listing->lastMatch > 0)
+        showSelectedRecipient(listing->lastMatch, listing->lastRecord);
+}
+
+void MainWindow::showSelectedRecipient(qint64 recordNumber, const cim_rekord &rekord)
+{
+    m_state.kijelolt_cimzett = recordNumber;
+    m_state.selectedRecord = rekord;
+    m_form.recipientBoxes.setTexts(rekord.texts());
 }
 
 void MainWindow::selectRecipientLine(const QString &line)
@@ -191,11 +179,8 @@ std::optional<cim_rekord> MainWindow::readRecord(const QString &fileName, qint64
 
 void MainWindow::selectRecipient(qint64 recordNumber)
 {
-    const std::optional<cim_rekord> rekord = readRecord(AddressFile::addressBook, recordNumber);
-    if (!rekord)
-        return;
-    m_state.kijelolt_cimzett = recordNumber;
-    m_form.recipientBoxes.setTexts(rekord->texts());
+    if (const std::optional<cim_rekord> rekord = readRecord(AddressFile::addressBook, recordNumber))
+        showSelectedRecipient(recordNumber, *rekord);
 }
 
 void MainWindow::addRecipientByButton()
@@ -226,10 +211,42 @@ void MainWindow::modifyRecipient()
     if (!confirmRecordChange(QStringLiteral("Biztos módosítja"), m_form.recipientName->text(),
                              QStringLiteral(" Módosítás az adatállományban !")))
         return;
-    if (refused(AddressFile::overwriteRecord(AddressFile::addressBook, m_state.kijelolt_cimzett,
-                                             recipientFromBoxes())))
+    const cim_rekord changed = recipientFromBoxes();
+    if (!written(AddressFile::overwriteRecord(AddressFile::addressBook, m_state.kijelolt_cimzett,
+                                              m_state.selectedRecord, changed)))
         return;
+    m_state.selectedRecord = changed;
     m_form.recipientName->takeFocus();
+}
+
+void MainWindow::deleteRecipient()
+{
+    if (m_state.kijelolt_cimzett == 0) {
+        m_dialogs.error(QStringLiteral(" Nincs kijelölés a címzettek listából"));
+        return;
+    }
+    if (!confirmRecordChange(QStringLiteral("Biztos törli"), m_form.recipientName->text(),
+                             QStringLiteral(" Törlés az adatállományból !")))
+        return;
+    if (!written(AddressFile::deleteRecord(AddressFile::addressBook, m_state.kijelolt_cimzett,
+                                           m_state.selectedRecord)))
+        return;
+    // The records after it moved up: nothing is selected, and the lists show the new numbers.
+    m_state.kijelolt_cimzett = 0;
+    m_lists->showAgain();
+}
+
+bool MainWindow::written(const std::optional<FileError> &error)
+{
+    if (!error)
+        return true;
+    if (!error->isStaleRecord())
+        return !refused(error);
+    m_state.kijelolt_cimzett = 0;
+    m_lists->showAgain();
+    m_dialogs.error(error->message() +
+                    QStringLiteral("\nA lista frissült: válassza ki újra a címzettet."));
+    return false;
 }
 
 cim_rekord MainWindow::recipientFromBoxes() const
@@ -254,7 +271,7 @@ void MainWindow::storeOwnAddress()
 
 void MainWindow::recallOwnAddress()
 {
-    m_form.senderList->clear();
+    m_lists->clearSenders();
     if (const std::optional<cim_rekord> rekord = readRecord(AddressFile::ownAddress, 1))
         m_form.senderBoxes.setTexts(SenderLines::fromOwnAddress(*rekord).lines);
 }
@@ -263,7 +280,7 @@ void MainWindow::searchSenders(const QString &key)
 {
     if (FieldText::trimmed(key).isEmpty())
         return;
-    const std::optional<AddressListing> listing = listInto(m_form.senderList, key);
+    const std::optional<AddressListing> listing = m_lists->showSenders(key);
     if (listing && listing->lastMatch > 0)
         m_form.senderBoxes.setTexts(SenderLines::fromAddressRecord(listing->lastRecord).lines);
 }

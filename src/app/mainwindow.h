@@ -1,14 +1,12 @@
 #pragma once
 
-#include "addressbook/addresslisting.h"
-#include "addressbook/listorder.h"
+#include "app/addresslists.h"
 #include "app/envelopeprinting.h"
 #include "app/mainwindowform.h"
 #include "app/programstate.h"
 
 #include <QMainWindow>
 
-class AddressListView;
 class FileError;
 class UserDialogs;
 
@@ -20,9 +18,11 @@ class UserDialogs;
  * from and read into the address record in one step.
  *
  * Questions and errors go through UserDialogs, so tests can answer them. The state that lives
- * for the whole process (the envelope type, its offsets, the selected recipient) is the
- * ProgramState member. EnvelopePrinting owns the print job (the one place its count lives) and
- * the dialogs around it; envelopes collect in it until the user ends the job, and only then is
+ * for the whole process (the envelope type, its offsets, the selected recipient as it was read)
+ * is the ProgramState member. AddressLists fills the two lists from the address book and keeps
+ * its order; a change at the selected record's number is written only while the file still holds
+ * that record as it was read. EnvelopePrinting owns the print job (the one place its count lives)
+ * and the dialogs around it; envelopes collect in it until the user ends the job, and only then is
  * the printer chosen and every page drawn for it.
  *
  * Every way of leaving (the "Kilépés" menu answered Yes, the window's close button, the session
@@ -54,6 +54,7 @@ private slots:
     void addRecipientByButton();
     void addRecipient();
     void modifyRecipient();
+    void deleteRecipient();
 
     void storeOwnAddress();
     void recallOwnAddress();
@@ -71,12 +72,12 @@ private:
     void connectControls();
     void load();
 
-    std::optional<AddressListing> listInto(AddressListView *list, const QString &key);
     void showRecipientListing(const QString &key);
     // Reads record n of an address file; reports a refusal and gives nothing when the file
     // fails or does not hold the record.
     std::optional<cim_rekord> readRecord(const QString &fileName, qint64 recordNumber);
     void selectRecipient(qint64 recordNumber);
+    void showSelectedRecipient(qint64 recordNumber, const cim_rekord &rekord);
     cim_rekord recipientFromBoxes() const;
 
     // The envelope type whose option button is selected, 0 when none is.
@@ -93,13 +94,14 @@ private:
     bool confirmRecordChange(const QString &question, const QString &name, const QString &title);
     // Shows a file operation that the system refused; true when there was one.
     bool refused(const std::optional<FileError> &error);
+    // Whether a write at the selected record went through. A refusal is shown; when the record
+    // was no longer the one read, nothing is selected any more and the lists are made again.
+    bool written(const std::optional<FileError> &error);
 
     UserDialogs &m_dialogs;
     MainWindowForm m_form;
     ProgramState m_state;
-    // The remembered order of the address book, shared by both lists.
-    ListOrder m_listOrder;
+    // Made once the form has made the lists.
+    std::optional<AddressLists> m_lists;
     EnvelopePrinting m_printing;
-    // Whether the last listing of the address book failed and said so.
-    bool m_listingRefused = false;
 };

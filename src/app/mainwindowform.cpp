@@ -185,6 +185,11 @@ void MainWindowForm::setupMenus(QMainWindow *window)
                             QStringLiteral("previewAction"), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     testPrintAction = command(envelopeMenu, QStringLiteral("&Próbanyomat sima papírra..."),
                               QStringLiteral("testPrintAction"));
+
+    QMenu *addressBookMenu = bar->addMenu(QStringLiteral("&Címtár"));
+    addressBookMenu->setObjectName(QStringLiteral("addressBookMenu"));
+    deleteAction = command(addressBookMenu, QStringLiteral("&Törlés..."),
+                           QStringLiteral("deleteAction"), QKeySequence::Delete);
 }
 
 void MainWindowForm::setupSenderHalf(QWidget *client)
@@ -279,6 +284,9 @@ void MainWindowForm::setupRecipientHalf(QWidget *client)
               Twips::rect(6570, 30, 1185, 285));
     recipientList = sortedList(client, QStringLiteral("List2"), Twips::rect(6030, 300, 2445, 2985),
                                QStringLiteral("Címzettek listája"));
+    // Delete deletes while the list has the focus; in a text box it deletes a letter.
+    deleteAction->setShortcutContext(Qt::WidgetShortcut);
+    recipientList->addAction(deleteAction);
     fullListButton =
         button(client, QStringLiteral("cmd_cimzett_keres"), QStringLiteral("&Teljes lista"),
                Twips::rect(7290, 3360, 1095, 315), formFont);

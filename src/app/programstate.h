@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addressbook/cim_rekord.h"
 #include "envelope/envelopeoffsets.h"
 
 // State that lives for the whole process, shared by the slots of the main window.
@@ -10,4 +11,7 @@ struct ProgramState {
     EnvelopeOffsets offsets;
     // Record number of the selected recipient in the address book, 0 for none.
     qint64 kijelolt_cimzett = 0;
+    // The selected recipient's record as it was read, so that nothing is written over or deleted
+    // at that number once the file holds something else there.
+    cim_rekord selectedRecord;
 };

@@ -30,7 +30,7 @@ std::optional<FileError> load(meret_rekord &rekord)
 std::optional<FileError> storeGroup(int tipus, const EnvelopeOffsets &offsets)
 {
     RecordFile file(fileName, meret_rekord::size);
-    if (auto error = file.open())
+    if (auto error = file.open(RecordFile::Access::Exclusive))
         return error;
     meret_rekord rekord;
     if (auto error = readRecord(file, rekord))

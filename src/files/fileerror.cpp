@@ -7,18 +7,20 @@ FileError::FileError(Operation operation, QString fileName, QString reason)
 {
 }
 
-FileError FileError::missingRecord(QString fileName, qint64 n)
+FileError FileError::staleRecord(QString fileName, qint64 n, bool gone)
 {
-    return FileError(Operation::Overwrite, std::move(fileName), QString::number(n));
+    const QString what = gone ? QStringLiteral("eltűnt a fájlból") : QStringLiteral("megváltozott");
+    return FileError(Operation::Recheck, std::move(fileName),
+                     QStringLiteral("%1. tétele időközben %2").arg(n).arg(what));
 }
 
 QString FileError::message() const
 {
     QString what;
     switch (m_operation) {
-    case Operation::Overwrite:
-        return QStringLiteral("A(z) „%1” fájlban már nincs meg a(z) %2. tétel, ezért nem "
-                              "módosítható; a fájl nem változott.")
+    case Operation::Recheck:
+        return QStringLiteral("A kijelölt tétel (a(z) „%1” fájl %2), ezért a program nem írt "
+                              "a fájlba; a fájl nem változott.")
             .arg(m_fileName, m_reason);
     case Operation::Open:
         what = QStringLiteral("A(z) „%1” fájl nem nyitható meg.");

@@ -2,20 +2,21 @@
 
 #include <QString>
 
-// A file operation that failed: which file, what was tried and why; mostly the system's refusal
-// with its reason, or a record to write over that the file no longer holds.
+// A file operation that failed: which file, what was tried and why. Mostly the system refused it
+// and gave its reason; or a record about to be written over or deleted is no longer the one the
+// program read (another copy of the program, or a delete, changed the file meanwhile).
 class FileError {
 public:
-    enum class Operation { Open, Read, Write, Overwrite };
+    enum class Operation { Open, Read, Write, Recheck };
 
     FileError(Operation operation, QString fileName, QString reason);
-    // Writing over record n was refused because the file no longer holds it (it shrank since
-    // the record was read).
-    static FileError missingRecord(QString fileName, qint64 n);
+    // Record n is gone from the file, or holds something else than when it was read.
+    static FileError staleRecord(QString fileName, qint64 n, bool gone);
 
     Operation operation() const { return m_operation; }
     QString fileName() const { return m_fileName; }
     QString reason() const { return m_reason; }
+    bool isStaleRecord() const { return m_operation == Operation::Recheck; }
 
     // The Hungarian text shown to the user.
     QString message() const;

@@ -1,8 +1,12 @@
 #include "files/recordfile.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 RecordFile::RecordFile(const QString &fileName, qint64 recordLength)
@@ -21,7 +25,26 @@ std::optional<FileError> RecordFile::open(Access access)
     }
     if (!m_file.open(mode | QIODevice::Unbuffered))
         return error(FileError::Operation::Open);
+    if (access == Access::Exclusive)
+        return lock();
     return std::nullopt;
+}
+
+std::optional<FileError> RecordFile::lock()
+{
+    const QByteArray path = QFile::encodeName(m_file.fileName());
+    for (;;) {
+        if (::flock(m_file.handle(), LOCK_EX) != 0)
+            return systemError(FileError::Operation::Open);
+        struct stat held = {};
+        struct stat named = {};
+        if (::fstat(m_file.handle(), &held) == 0 && ::stat(path.constData(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            return std::nullopt;
+        m_file.close();
+        if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            return error(FileError::Operation::Open);
+    }
 }
 
 double RecordFile::count() const
@@ -87,11 +110,53 @@ std::optional<FileError> RecordFile::sync()
 {
     if (::fdatasync(m_file.handle()) == 0)
         return std::nullopt;
-    return FileError(FileError::Operation::Write, m_file.fileName(),
-                     QString::fromLocal8Bit(std::strerror(errno)));
+    return systemError(FileError::Operation::Write);
+}
+
+std::optional<FileError> RecordFile::readAll(QByteArray &content)
+{
+    if (!m_file.seek(0))
+        return error(FileError::Operation::Read);
+    content = m_file.readAll();
+    if (content.size() != m_file.size())
+        return error(FileError::Operation::Read);
+    return std::nullopt;
+}
+
+std::optional<FileError> RecordFile::replaceWith(const QByteArray &content)
+{
+    const QString name = m_file.fileName();
+    QSaveFile replacement(name);
+    // Everything is checked before the rename: a full disk shows at the flush or the sync.
+    const bool written = replacement.open(QIODevice::WriteOnly) &&
+                         replacement.write(content) == content.size() && replacement.flush() &&
+                         ::fdatasync(replacement.handle()) == 0;
+    if (!written) {
+        const QString reason = replacement.error() != QFileDevice::NoError
+                                   ? replacement.errorString()
+                                   : QString::fromLocal8Bit(std::strerror(errno));
+        replacement.cancelWriting();
+        return FileError(FileError::Operation::Write, name, reason);
+    }
+    if (!replacement.commit())
+        return FileError(FileError::Operation::Write, name, replacement.errorString());
+    // The rename is on disk only once the folder is.
+    const QByteArray folder = QFile::encodeName(QFileInfo(name).absolutePath());
+    const int folderHandle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    const bool folderSynced = folderHandle >= 0 && ::fsync(folderHandle) == 0;
+    if (folderHandle >= 0)
+        ::close(folderHandle);
+    if (!folderSynced)
+        return systemError(FileError::Operation::Write);
+    return std::nullopt;
 }
 
 FileError RecordFile::error(FileError::Operation operation) const
 {
     return FileError(operation, m_file.fileName(), m_file.errorString());
+}
+
+FileError RecordFile::systemError(FileError::Operation operation) const
+{
+    return FileError(operation, m_file.fileName(), QString::fromLocal8Bit(std::strerror(errno)));
 }

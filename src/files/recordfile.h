@@ -12,7 +12,13 @@
 // carrying on; the file is closed when the object goes out of scope.
 class RecordFile {
 public:
-    enum class Access { Read, ReadWrite };
+    enum class Access {
+        Read,
+        ReadWrite,
+        // Read and write, with the file locked against every other copy of the program until it
+        // is closed: for a change that reads before it writes. Held for one operation only.
+        Exclusive,
+    };
 
     RecordFile(const QString &fileName, qint64 recordLength);
 
@@ -41,8 +47,19 @@ public:
     // Waits until everything written is on disk; a handler calls it before it reports success.
     std::optional<FileError> sync();
 
+    // The whole file as it is now, trailing fragment included.
+    std::optional<FileError> readAll(QByteArray &content);
+    // Puts content in the file's place in one step: it is written beside the file, checked to be
+    // on disk whole, and only then renamed over it, so a failure leaves the file as it was. The
+    // file's permissions are kept. The file stays open and locked as it was.
+    std::optional<FileError> replaceWith(const QByteArray &content);
+
 private:
     FileError error(FileError::Operation operation) const;
+    FileError systemError(FileError::Operation operation) const;
+    // Waits for the lock, then makes sure it is the file that now has the name: a file replaced
+    // meanwhile (by a delete) is opened and locked again.
+    std::optional<FileError> lock();
 
     QFile m_file;
     qint64 m_recordLength;

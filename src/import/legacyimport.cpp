@@ -66,7 +66,7 @@ LegacyImport::Result LegacyImport::run()
 {
     Result result;
     AddressFile addressBook;
-    if ((result.error = addressBook.open()))
+    if ((result.error = addressBook.open(RecordFile::Access::Exclusive)))
         return result;
     RecordFile legacy(fileName, recordLength);
     if ((result.error = legacy.open(RecordFile::Access::Read)))

@@ -3,6 +3,7 @@
 #include "support/unprivileged.h"
 #include "support/windowfixture.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,14 @@ struct Fixture : WindowFixture {
     AddressListView *recipientList() const { return list("List2"); }
     QStringList recipientBoxes() const { return texts(recipientBoxNames); }
     void setRecipientBoxes(const QStringList &texts) const { setTexts(recipientBoxNames, texts); }
+    // Clicks the button, or triggers the menu command, of that object name.
+    void run(const QString &command)
+    {
+        if (auto *action = window.findChild<QAction *>(command))
+            action->trigger();
+        else
+            QTest::mouseClick(button(command), Qt::LeftButton);
+    }
 };
 
 QStringList namesOf(const QStringList &lines)
@@ -63,8 +72,12 @@ private slots:
     void addByButtonAndByEnter();
     void addByButtonRefusesWithoutNameOrTown();
     void modifyWritesOverTheSelectedRecord();
-    void modifyWithoutSelectionIsRefused();
-    void modifyOfARecordNoLongerThereWritesNothing();
+    void changeWithoutSelectionIsRefused_data();
+    void changeWithoutSelectionIsRefused();
+    void deleteRemovesTheSelectedRecord_data();
+    void deleteRemovesTheSelectedRecord();
+    void aRecordChangedMeanwhileIsNotWritten_data();
+    void aRecordChangedMeanwhileIsNotWritten();
     void modifySelectsTheNameAfterTheQuestion();
     void pastedLinesAreStoredAsOneLine();
     void answeringNoChangesNothing_data();
@@ -302,32 +315,69 @@ void TestRecipientSide::modifyWritesOverTheSelectedRecord()
     QCOMPARE(QApplication::focusWidget(), f.box("Text6"));
 }
 
-void TestRecipientSide::modifyWithoutSelectionIsRefused()
+void TestRecipientSide::changeWithoutSelectionIsRefused_data()
 {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("modify") << "cmd_cmodosit";
+    QTest::newRow("delete") << "deleteAction";
+}
+
+void TestRecipientSide::changeWithoutSelectionIsRefused()
+{
+    QFETCH(QString, command);
     Fixture f;
     f.setRecipientBoxes({"Kiss", "", "Pécs"});
-    QTest::mouseClick(f.button("cmd_cmodosit"), Qt::LeftButton);
+    f.run(command);
     QCOMPARE(f.dialogs.asked().size(), 1);
     QCOMPARE(f.dialogs.asked()[0].text, QStringLiteral(" Nincs kijelölés a címzettek listából"));
     QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
     QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);
 }
 
-void TestRecipientSide::modifyOfARecordNoLongerThereWritesNothing()
+void TestRecipientSide::aRecordChangedMeanwhileIsNotWritten_data()
 {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("behindTheWindow");
+    QTest::addColumn<QString>("what");
+    const QByteArray changed = kovacsKissKovacs.left(268) + recordBytes("kovács", "Szeged", "6720");
+    QTest::newRow("modify, the record changed")
+        << "cmd_cmodosit" << changed << "3. tétele időközben megváltozott";
+    QTest::newRow("modify, the file shrank")
+        << "cmd_cmodosit" << kovacsKissKovacs.left(268) << "3. tétele időközben eltűnt a fájlból";
+    QTest::newRow("delete, the record changed")
+        << "deleteAction" << changed << "3. tétele időközben megváltozott";
+    QTest::newRow("delete, the file shrank")
+        << "deleteAction" << kovacsKissKovacs.left(268) << "3. tétele időközben eltűnt a fájlból";
+}
+
+void TestRecipientSide::aRecordChangedMeanwhileIsNotWritten()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, behindTheWindow);
+    QFETCH(QString, what);
     Fixture f;
     QTest::keyClicks(f.box("Text11"), "ko");
     QCOMPARE(f.window.state().kijelolt_cimzett, 3);
-    // Another program shortens the address book meanwhile.
-    WorkDir::writeFile("cimz.dat", kovacsKissKovacs.left(268));
+    // Another copy of the program changes the address book meanwhile.
+    WorkDir::writeFile("cimz.dat", behindTheWindow);
+    f.box("Text8")->setText("Debrecen");
     f.dialogs.answer({Answer::Yes});
-    QTest::mouseClick(f.button("cmd_cmodosit"), Qt::LeftButton);
+    if (button == "deleteAction")
+        f.window.findChild<QAction *>("deleteAction")->trigger();
+    else
+        QTest::mouseClick(f.button(button), Qt::LeftButton);
+
     QCOMPARE(f.dialogs.asked().size(), 2);
     QCOMPARE(f.dialogs.asked()[1].title, QStringLiteral("! H I B A ! "));
     QCOMPARE(f.dialogs.asked()[1].text,
-             QStringLiteral("A(z) „cimz.dat” fájlban már nincs meg a(z) 3. tétel, ezért nem "
-                            "módosítható; a fájl nem változott."));
-    QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs.left(268));
+             "A kijelölt tétel (a(z) „cimz.dat” fájl " + what +
+                 "), ezért a program nem írt a fájlba; a fájl nem változott.\nA lista "
+                 "frissült: válassza ki újra a címzettet.");
+    QCOMPARE(WorkDir::readFile("cimz.dat"), behindTheWindow);
+    QCOMPARE(f.window.state().kijelolt_cimzett, 0);
+    QCOMPARE(f.box("Text8")->text(), QStringLiteral("Debrecen"));
+    // The list shows the file as it is now.
+    QCOMPARE(f.recipientList()->lines().size(), behindTheWindow.size() > 268 ? 2 : 1);
 }
 
 void TestRecipientSide::modifySelectsTheNameAfterTheQuestion()
@@ -365,11 +415,63 @@ void TestRecipientSide::pastedLinesAreStoredAsOneLine()
              addressRecordBytes({"Kiss Béla Dr. Nagy Ödön 1122 Budapest", {}, "Budapest"}));
 }
 
+void TestRecipientSide::deleteRemovesTheSelectedRecord_data()
+{
+    QTest::addColumn<QByteArray>("book");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QStringList>("listedAfter");
+    const QByteArray kovacs = recordBytes("Kovács", "Győr");
+    const QByteArray kiss = recordBytes("Kiss", "Pécs");
+    const QByteArray kovacs3 = recordBytes("kovács", "Szeged");
+    // The full list reads Kiss (2), Kovács (1), kovács (3).
+    QTest::newRow("the first record")
+        << kovacsKissKovacs << 1 << false << kiss + kovacs3 << QStringList{"Kiss/1", "kovács/2"};
+    QTest::newRow("the middle record, by the Delete key")
+        << kovacsKissKovacs << 0 << true << kovacs + kovacs3 << QStringList{"Kovács/1", "kovács/2"};
+    QTest::newRow("the last record")
+        << kovacsKissKovacs << 2 << false << kovacs + kiss << QStringList{"Kiss/2", "Kovács/1"};
+    QTest::newRow("the only record") << kiss << 0 << false << QByteArray() << QStringList{};
+}
+
+void TestRecipientSide::deleteRemovesTheSelectedRecord()
+{
+    QFETCH(QByteArray, book);
+    QFETCH(int, line);
+    QFETCH(bool, byKey);
+    QFETCH(QByteArray, after);
+    QFETCH(QStringList, listedAfter);
+    Fixture f(book);
+    QFile::setPermissions("cimz.dat", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    const QFile::Permissions permissions = QFile::permissions("cimz.dat");
+    QTest::mouseClick(f.button("cmd_cimzett_keres"), Qt::LeftButton);
+    f.clickLine("List2", line);
+    const QStringList shown = f.recipientBoxes();
+    f.dialogs.answer({Answer::Yes});
+    if (byKey)
+        QTest::keyClick(f.recipientList(), Qt::Key_Delete);
+    else
+        f.run("deleteAction");
+
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked()[0].text, "Biztos törli\n\r" + shown[0] + " tételt ?");
+    QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral(" Törlés az adatállományból !"));
+    QCOMPARE(f.dialogs.asked()[0].buttons, UserDialogs::Buttons::YesNo);
+    QCOMPARE(f.dialogs.asked()[0].icon, UserDialogs::Icon::Question);
+    QCOMPARE(WorkDir::readFile("cimz.dat"), after);
+    QCOMPARE(QFile::permissions("cimz.dat"), permissions);
+    QCOMPARE(f.recipientBoxes(), shown);
+    QCOMPARE(f.window.state().kijelolt_cimzett, 0);
+    QCOMPARE(namesOf(f.recipientList()->lines()), listedAfter);
+}
+
 void TestRecipientSide::answeringNoChangesNothing_data()
 {
     QTest::addColumn<QString>("button");
     QTest::newRow("add") << "cmdCimzettFelvesz";
     QTest::newRow("modify") << "cmd_cmodosit";
+    QTest::newRow("delete") << "deleteAction";
 }
 
 void TestRecipientSide::answeringNoChangesNothing()
@@ -379,7 +481,7 @@ void TestRecipientSide::answeringNoChangesNothing()
     QTest::keyClicks(f.box("Text11"), "ki");
     f.setRecipientBoxes({"Új név", "", "Új város"});
     f.dialogs.answer({Answer::No});
-    QTest::mouseClick(f.button(qPrintable(button)), Qt::LeftButton);
+    f.run(button);
     QCOMPARE(f.dialogs.asked().size(), 1);
     QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);
     QCOMPARE(f.recipientBoxes(), (QStringList{"Új név", "", "Új város", "", ""}));
@@ -395,14 +497,16 @@ void TestRecipientSide::refusedWriteIsReportedAndChangesNothing()
     QTest::keyClicks(f.box("Text11"), "ki");
     QCOMPARE(f.window.state().kijelolt_cimzett, 2);
     f.setRecipientBoxes({"Új név", "", "Új város"});
-    for (const char *button : {"cmdCimzettFelvesz", "cmd_cmodosit"}) {
+    for (const char *command : {"cmdCimzettFelvesz", "cmd_cmodosit", "deleteAction"}) {
         f.dialogs.clear();
         f.dialogs.answer({Answer::Yes});
-        QTest::mouseClick(f.button(button), Qt::LeftButton);
+        f.run(command);
         QCOMPARE(f.dialogs.asked().size(), 2);
         QCOMPARE(f.dialogs.asked()[1].title, QStringLiteral("! H I B A ! "));
         QVERIFY(f.dialogs.asked()[1].text.contains(QStringLiteral("„cimz.dat”")));
-        QVERIFY(f.dialogs.asked()[1].text.contains(qt_error_string(EACCES)));
+        // Writing in place is refused by the system; a delete's new file by Qt, which names it.
+        if (QByteArray(command) != "deleteAction")
+            QVERIFY(f.dialogs.asked()[1].text.contains(qt_error_string(EACCES)));
         QCOMPARE(f.recipientBoxes(), (QStringList{"Új név", "", "Új város", "", ""}));
     }
     QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);

@@ -7,6 +7,7 @@
 #include "support/unprivileged.h"
 #include "support/windowfixture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -143,6 +144,11 @@ QList<Operation> operations()
         dialogs.answer({Answer::Yes});
         window.findChild<QPushButton *>("cmd_cmodosit")->click();
     };
+    const auto remove = [](MainWindow &window, ScriptedDialogs &dialogs) {
+        window.findChild<QPushButton *>("cmd_cimzett_keres")->click();
+        dialogs.answer({Answer::Yes});
+        window.findChild<QAction *>("deleteAction")->trigger();
+    };
     const auto storeOwn = [](MainWindow &window, ScriptedDialogs &dialogs) {
         box(window, "Text1")->setText(QStringLiteral("Saját Név"));
         dialogs.answer({Answer::Yes});
@@ -168,6 +174,7 @@ QList<Operation> operations()
     return {
         {"add", addressBook, add},
         {"modify", addressBook, modify},
+        {"delete", addressBook, remove},
         {"own-address store", ownAddress, storeOwn},
         {"dimensions OK", settings, dimensions},
         {"import", addressBook, import},
@@ -197,6 +204,13 @@ QByteArray expectedAfter(const QString &operation, const QString &file, const QB
             texts[2] = QStringLiteral("Módosított");
             after.replace(last, cim_rekord::size, cim_rekord::fromTexts(texts).toBytes());
         }
+        return after;
+    }
+    if (operation == "delete") {
+        // The full list selected the last whole record; a trailing fragment stays.
+        QByteArray after = before;
+        if (whole > 0)
+            after.remove(whole - cim_rekord::size, cim_rekord::size);
         return after;
     }
     if (operation == "own-address store")

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -39,6 +40,7 @@ private slots:
     void optionLoadsItsGroupAfresh_data();
     void optionLoadsItsGroupAfresh();
     void exitQuestion();
+    void menusToTheRightOfKilepes();
     void tabOrderFollowsTheTable();
     void controlsCarryTheirFonts_data();
     void controlsCarryTheirFonts();
@@ -269,6 +271,25 @@ void TestMainWindow::exitQuestion()
     f.dialogs.answer({UserDialogs::Answer::Yes});
     f.exitItem()->trigger();
     QVERIFY(!f.window.isVisible());
+}
+
+void TestMainWindow::menusToTheRightOfKilepes()
+{
+    WindowFixture f;
+    QStringList menus;
+    for (QAction *top : f.window.menuBar()->actions()) {
+        QStringList entry{top->text()};
+        if (top->menu()) {
+            for (QAction *item : top->menu()->actions())
+                entry.append(item->text() + u'|' + item->shortcut().toString());
+        }
+        menus.append(entry.join(u';'));
+    }
+    QCOMPARE(menus, (QStringList{"&Kilépés",
+                                 "&Boríték;&Előnézet...|Ctrl+Shift+E;&Próbanyomat sima "
+                                 "papírra...|",
+                                 "&Címtár;&Törlés...|Del"}));
+    QCOMPARE(f.window.menuBar()->actions().first(), f.exitItem());
 }
 
 void TestMainWindow::tabOrderFollowsTheTable()

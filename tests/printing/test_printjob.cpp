@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,7 +97,7 @@ private slots:
     void closingThePreviewChangesNothing();
     void printingFromThePreviewEndsTheJob();
     void aCancelledPrintDialogFromThePreviewKeepsTheJob();
-    void theEnvelopeMenu();
+    void thePreviewShortcutWorksInATextBox();
     void linesOutsideThePrintableArea_data();
     void linesOutsideThePrintableArea();
 };
@@ -397,19 +395,10 @@ void TestPrintJob::aCancelledPrintDialogFromThePreviewKeepsTheJob()
     QVERIFY(!QFile::exists(f.pdfPath));
 }
 
-void TestPrintJob::theEnvelopeMenu()
+void TestPrintJob::thePreviewShortcutWorksInATextBox()
 {
     Fixture f;
     f.show();
-    const QList<QAction *> bar = f.window.menuBar()->actions();
-    QCOMPARE(bar.size(), 2);
-    QCOMPARE(bar[0]->objectName(), QStringLiteral("mnu_kilep"));
-    QCOMPARE(bar[1]->text(), QStringLiteral("&Boríték"));
-    const QList<QAction *> items = bar[1]->menu()->actions();
-    QCOMPARE(items.size(), 2);
-    QCOMPARE(items[0]->text(), QStringLiteral("&Előnézet..."));
-    QCOMPARE(items[1]->text(), QStringLiteral("&Próbanyomat sima papírra..."));
-
     // The preview's shortcut works while a text box has the focus.
     f.box("Text6")->setFocus();
     QTest::keyClick(f.box("Text6"), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "addressbook/addresslisting.h"
+#include "addressbook/listorder.h"
+
+#include <optional>
+
+class AddressListView;
+class UserDialogs;
+
+// The window's two lists of the address book, the recipients' and the senders'. Each listing
+// shows its lines and remembers the key it was made with, so that both lists can be made again
+// when record numbers have moved. An address book that cannot be read is told once while the
+// user types, until it can be read again or the full list is asked for.
+class AddressLists {
+public:
+    AddressLists(AddressListView *recipients, AddressListView *senders, UserDialogs &dialogs);
+
+    // Lists the records whose names begin with the key, or every record for an empty key; the
+    // listing, or nothing when the address book cannot be read.
+    std::optional<AddressListing> showRecipients(const QString &key);
+    std::optional<AddressListing> showSenders(const QString &key);
+    void clearSenders();
+    // Makes each list again with the key it was last made with; a list never made stays empty.
+    void showAgain();
+
+private:
+    std::optional<AddressListing> show(AddressListView *list, const QString &key);
+
+    AddressListView *m_recipients;
+    AddressListView *m_senders;
+    UserDialogs &m_dialogs;
+    // The remembered order of the address book, shared by both lists.
+    ListOrder m_order;
+    bool m_refused = false;
+    std::optional<QString> m_recipientKey;
+    std::optional<QString> m_senderKey;
+};
