@@ -47,6 +47,19 @@ GeneratedAddressBook::~GeneratedAddressBook()
     QDir::setCurrent(m_previous);
 }
 
+QByteArray GeneratedAddressBook::bytes()
+{
+    QFile file(QStringLiteral("cimz.dat"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void GeneratedAddressBook::restore(const QByteArray &bytes)
+{
+    QFile file(QStringLiteral("cimz.dat"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
 QString GeneratedAddressBook::onePercentKey()
 {
     return surname(42) + u' ';

@@ -11,6 +11,9 @@ public:
 
     // A key that matches about one record in a hundred.
     static QString onePercentKey();
+    // The address book's bytes as they are now, and putting earlier ones back.
+    static QByteArray bytes();
+    static void restore(const QByteArray &bytes);
 
 private:
     QTemporaryDir m_dir;

@@ -1,0 +1,65 @@
+#include "addressbook/addressfile.h"
+#include "benchsupport.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr qint64 changedRecord = 500;
+
+cim_rekord recordAt(qint64 n)
+{
+    std::optional<cim_rekord> rekord;
+    AddressFile::readRecord(AddressFile::addressBook, n, rekord);
+    return rekord.value_or(cim_rekord());
+}
+
+// Deleting one recipient, from the check of the record to the new file on disk.
+void deleteOneRecord(benchmark::State &state)
+{
+    GeneratedAddressBook book(static_cast<int>(state.range(0)));
+    const QByteArray original = GeneratedAddressBook::bytes();
+    const cim_rekord asRead = recordAt(changedRecord);
+    for (auto _ : state) {
+        state.PauseTiming();
+        GeneratedAddressBook::restore(original);
+        state.ResumeTiming();
+        if (AddressFile::deleteRecord(AddressFile::addressBook, changedRecord, asRead))
+            state.SkipWithError("the record could not be deleted");
+    }
+}
+
+// Modifying one recipient: with the check that the record is still the one read, and the
+// unchecked write that came before it.
+void modifyOneRecord(benchmark::State &state, bool checked)
+{
+    GeneratedAddressBook book(static_cast<int>(state.range(0)));
+    cim_rekord asRead = recordAt(changedRecord);
+    cim_rekord changed = asRead;
+    changed.helyseg = QStringLiteral("Debrecen").leftJustified(cim_rekord::helysegWidth);
+    for (auto _ : state) {
+        const auto error =
+            checked ? AddressFile::overwriteRecord(AddressFile::addressBook, changedRecord, asRead,
+                                                   changed)
+                    : AddressFile::writeRecord(AddressFile::addressBook, changedRecord, changed);
+        if (error)
+            state.SkipWithError("the record could not be written");
+        std::swap(asRead, changed);
+    }
+}
+
+void modifyChecked(benchmark::State &state)
+{
+    modifyOneRecord(state, true);
+}
+
+void modifyUnchecked(benchmark::State &state)
+{
+    modifyOneRecord(state, false);
+}
+
+} // namespace
+
+BENCHMARK(deleteOneRecord)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(modifyChecked)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(modifyUnchecked)->Arg(100000)->Unit(benchmark::kMillisecond);
