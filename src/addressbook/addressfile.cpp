@@ -83,10 +83,20 @@ std::optional<FileError> AddressFile::deleteRecord(const QString &fileName, qint
 
 std::optional<FileError> AddressFile::append(const QString &fileName, const cim_rekord &rekord)
 {
+    return appendAll(fileName, {rekord});
+}
+
+std::optional<FileError> AddressFile::appendAll(const QString &fileName,
+                                                const QList<cim_rekord> &records)
+{
+    if (records.isEmpty())
+        return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(records.size() * cim_rekord::size);
+    for (const cim_rekord &rekord : records)
+        bytes += rekord.toBytes();
     AddressFile file(fileName);
     if (auto error = file.open(RecordFile::Access::Exclusive))
         return error;
-    if (auto error = file.write(file.nextRecordNumber(), rekord))
-        return error;
-    return file.sync();
+    return file.m_file.append(bytes);
 }

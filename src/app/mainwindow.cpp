@@ -41,6 +41,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_printing(dialogs)
+    , m_exchange(dialogs)
 {
     WindowFonts::registerSubstitutes();
     m_form.setupUi(this);
@@ -56,6 +57,8 @@ void MainWindow::connectControls()
     connect(form.previewAction, &QAction::triggered, this, &MainWindow::previewEnvelopes);
     connect(form.testPrintAction, &QAction::triggered, this, &MainWindow::printTestSheet);
     connect(form.deleteAction, &QAction::triggered, this, &MainWindow::deleteRecipient);
+    connect(form.importAction, &QAction::triggered, this, &MainWindow::importAddresses);
+    connect(form.exportAction, &QAction::triggered, this, &MainWindow::exportAddresses);
 
     connect(form.clearSenderButton, &QPushButton::clicked, this, &MainWindow::clearSender);
     connect(form.storeOwnAddressButton, &QPushButton::clicked, this, &MainWindow::storeOwnAddress);
@@ -302,6 +305,18 @@ void MainWindow::importLegacyFile()
         return;
     }
     clearRecipient();
+}
+
+void MainWindow::importAddresses()
+{
+    // The new names show in whatever the lists show now.
+    if (m_exchange.importFile())
+        m_lists->showAgain();
+}
+
+void MainWindow::exportAddresses()
+{
+    m_exchange.exportFile();
 }
 
 void MainWindow::openDimensionsDialog(int tipus)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/addressexchange.h"
 #include "app/addresslists.h"
 #include "app/envelopeprinting.h"
 #include "app/mainwindowform.h"
@@ -62,6 +63,8 @@ private slots:
     void selectSenderLine(const QString &line);
 
     void importLegacyFile();
+    void importAddresses();
+    void exportAddresses();
 
     void openDimensionsDialog(int tipus);
     void printEnvelope();
@@ -104,4 +107,5 @@ private:
     // Made once the form has made the lists.
     std::optional<AddressLists> m_lists;
     EnvelopePrinting m_printing;
+    AddressExchange m_exchange;
 };

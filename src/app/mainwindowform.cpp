@@ -190,6 +190,11 @@ void MainWindowForm::setupMenus(QMainWindow *window)
     addressBookMenu->setObjectName(QStringLiteral("addressBookMenu"));
     deleteAction = command(addressBookMenu, QStringLiteral("&Törlés..."),
                            QStringLiteral("deleteAction"), QKeySequence::Delete);
+    addressBookMenu->addSeparator();
+    importAction =
+        command(addressBookMenu, QStringLiteral("&Importálás..."), QStringLiteral("importAction"));
+    exportAction =
+        command(addressBookMenu, QStringLiteral("&Exportálás..."), QStringLiteral("exportAction"));
 }
 
 void MainWindowForm::setupSenderHalf(QWidget *client)

@@ -43,7 +43,8 @@ class QWidget;
 //
 // The commands beyond the control table live in menus to the right of "Kilépés", all made in
 // setupMenus: the "Boríték" menu's previewAction ("Előnézet...") and testPrintAction
-// ("Próbanyomat sima papírra..."), the "Címtár" menu's deleteAction ("Törlés...").
+// ("Próbanyomat sima papírra..."), the "Címtár" menu's deleteAction ("Törlés..."), importAction
+// ("Importálás...") and exportAction ("Exportálás...").
 //
 // Labels and the dividing line carry their names too (Label1_0, Label2_5, Line1 and so on) but no
 // member holds them, as nothing changes them.
@@ -58,6 +59,8 @@ struct MainWindowForm {
     QAction *previewAction = nullptr;
     QAction *testPrintAction = nullptr;
     QAction *deleteAction = nullptr;
+    QAction *importAction = nullptr;
+    QAction *exportAction = nullptr;
 
     TextBoxGroup<4> senderBoxes;
     TextBox *senderName = nullptr;

@@ -3,6 +3,9 @@
 #include "app/previewdialog.h"
 #include "app/printeroutput.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -38,6 +41,45 @@ UserDialogs::Answer QtUserDialogs::message(const QString &text, const QString &t
     default:
         return Answer::Cancel;
     }
+}
+
+std::optional<UserDialogs::ChosenFile> QtUserDialogs::chooseFileToRead(const QString &title)
+{
+    return chooseFile(title, false);
+}
+
+std::optional<UserDialogs::ChosenFile> QtUserDialogs::chooseFileToWrite(const QString &title)
+{
+    return chooseFile(title, true);
+}
+
+std::optional<UserDialogs::ChosenFile> QtUserDialogs::chooseFile(const QString &title, bool toWrite)
+{
+    const QString vCards = QStringLiteral("vCard névjegyek (*.vcf *.vcard)");
+    const QString table = QStringLiteral("CSV táblázat (*.csv *.txt)");
+    QFileDialog dialog(m_parent, title, m_folder.isEmpty() ? QDir::homePath() : m_folder);
+    dialog.setNameFilters({vCards, table});
+    if (toWrite) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without an extension gets the chosen filter's.
+        const auto suffixFor = [&](const QString &filter) {
+            return filter == table ? QStringLiteral("csv") : QStringLiteral("vcf");
+        };
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&](const QString &filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
+        dialog.selectNameFilter(table);
+        dialog.setDefaultSuffix(suffixFor(table));
+        dialog.selectFile(QStringLiteral("címjegyzék.csv"));
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
+    m_folder = QFileInfo(path).absolutePath();
+    return ChosenFile{path, dialog.selectedNameFilter() == table ? ExchangeFile::Format::Csv
+                                                                 : ExchangeFile::Format::VCard};
 }
 
 QString QtUserDialogs::withLineBreaks(const QString &text)

@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// The real dialogs: QMessageBox, QPrintDialog and the preview over the given window; the default
-// printer as Qt and CUPS know it.
+// The real dialogs: QMessageBox, QFileDialog, QPrintDialog and the preview over the given window;
+// the default printer as Qt and CUPS know it.
 class QtUserDialogs : public UserDialogs {
 public:
     explicit QtUserDialogs(QWidget *parent = nullptr)
@@ -17,6 +17,8 @@ public:
 
     Answer message(const QString &text, const QString &title, Buttons buttons,
                    Icon icon = Icon::None) override;
+    std::optional<ChosenFile> chooseFileToRead(const QString &title) override;
+    std::optional<ChosenFile> chooseFileToWrite(const QString &title) override;
     bool choosePrinter(QPrinter &printer) override;
     PrintableArea defaultPrintableArea() override;
     bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) override;
@@ -25,5 +27,9 @@ public:
     static QString withLineBreaks(const QString &text);
 
 private:
+    std::optional<ChosenFile> chooseFile(const QString &title, bool toWrite);
+
     QWidget *m_parent;
+    // The file dialog opens where the user last chose a file, at first in the home folder.
+    QString m_folder;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "exchange/exchangefile.h"
 #include "printing/envelopepage.h"
 #include "printing/printablearea.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class QPrinter;
 
@@ -17,12 +19,23 @@ public:
     enum class Icon { None, Question };
     enum class Answer { Ok, Yes, No, Cancel };
 
+    // A file chosen in the file dialog, and the format of the filter chosen with it.
+    struct ChosenFile {
+        QString path;
+        ExchangeFile::Format filter;
+    };
+
     virtual ~UserDialogs() = default;
 
     // Line feeds and carriage returns in the text break the line. The first button is the
     // default; closing a Yes/No/Cancel box with the window's close control answers Cancel.
     virtual Answer message(const QString &text, const QString &title, Buttons buttons,
                            Icon icon = Icon::None) = 0;
+
+    // Shows the file dialog for a file of addresses (vCard or CSV) to read, or to write; nothing
+    // when the user cancels it.
+    virtual std::optional<ChosenFile> chooseFileToRead(const QString &title) = 0;
+    virtual std::optional<ChosenFile> chooseFileToWrite(const QString &title) = 0;
 
     // Shows the system's print dialog for the printer; false when the user cancels it.
     virtual bool choosePrinter(QPrinter &printer) = 0;

@@ -27,6 +27,14 @@ QString trimmed(const QString &text)
     return text.sliced(begin, end - begin);
 }
 
+QString unpadded(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.first(end);
+}
+
 QString singleLine(QStringView text)
 {
     QString line;

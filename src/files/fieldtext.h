@@ -14,6 +14,8 @@ QByteArray bytes(QStringView text, int width);
 QString stored(QStringView text, int width);
 // Removes leading and trailing space characters only; tabs and other white space stay.
 QString trimmed(const QString &text);
+// Removes the spaces that pad a field on the right; leading spaces stay.
+QString unpadded(const QString &text);
 // The text on one line: each line break (CR LF, CR or LF), tab or other control character
 // becomes one space.
 QString singleLine(QStringView text);

@@ -1,10 +1,10 @@
 #include "files/recordfile.h"
 
+#include "files/wholefile.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,21 +87,32 @@ RecordFile::scan(const std::function<void(qint64 n, QByteArrayView record)> &vis
     return std::nullopt;
 }
 
-std::optional<FileError> RecordFile::write(qint64 n, const QByteArray &record)
+std::optional<FileError> RecordFile::write(qint64 n, const QByteArray &records)
 {
-    Q_ASSERT(record.size() == m_recordLength);
+    Q_ASSERT(records.size() > 0 && records.size() % m_recordLength == 0);
     const qint64 sizeBefore = m_file.size();
     const qint64 position = (n - 1) * m_recordLength;
     bool written = m_file.seek(position);
-    for (qint64 done = 0; written && done < record.size();) {
-        const qint64 count = m_file.write(record.constData() + done, record.size() - done);
+    for (qint64 done = 0; written && done < records.size();) {
+        const qint64 count = m_file.write(records.constData() + done, records.size() - done);
         written = count > 0;
         done += count;
     }
     if (written)
         return std::nullopt;
     const FileError failure = error(FileError::Operation::Write);
-    if (position + m_recordLength > sizeBefore)
+    if (position + records.size() > sizeBefore)
+        m_file.resize(sizeBefore);
+    return failure;
+}
+
+std::optional<FileError> RecordFile::append(const QByteArray &records)
+{
+    const qint64 sizeBefore = m_file.size();
+    if (auto failure = write(nextRecordNumber(), records))
+        return failure;
+    auto failure = sync();
+    if (failure)
         m_file.resize(sizeBefore);
     return failure;
 }
@@ -125,30 +136,7 @@ std::optional<FileError> RecordFile::readAll(QByteArray &content)
 
 std::optional<FileError> RecordFile::replaceWith(const QByteArray &content)
 {
-    const QString name = m_file.fileName();
-    QSaveFile replacement(name);
-    // Everything is checked before the rename: a full disk shows at the flush or the sync.
-    const bool written = replacement.open(QIODevice::WriteOnly) &&
-                         replacement.write(content) == content.size() && replacement.flush() &&
-                         ::fdatasync(replacement.handle()) == 0;
-    if (!written) {
-        const QString reason = replacement.error() != QFileDevice::NoError
-                                   ? replacement.errorString()
-                                   : QString::fromLocal8Bit(std::strerror(errno));
-        replacement.cancelWriting();
-        return FileError(FileError::Operation::Write, name, reason);
-    }
-    if (!replacement.commit())
-        return FileError(FileError::Operation::Write, name, replacement.errorString());
-    // The rename is on disk only once the folder is.
-    const QByteArray folder = QFile::encodeName(QFileInfo(name).absolutePath());
-    const int folderHandle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    const bool folderSynced = folderHandle >= 0 && ::fsync(folderHandle) == 0;
-    if (folderHandle >= 0)
-        ::close(folderHandle);
-    if (!folderSynced)
-        return systemError(FileError::Operation::Write);
-    return std::nullopt;
+    return WholeFile::replace(m_file.fileName(), content);
 }
 
 FileError RecordFile::error(FileError::Operation operation) const

@@ -41,17 +41,20 @@ public:
     // shorter than a record is never visited.
     std::optional<FileError>
     scan(const std::function<void(qint64 n, QByteArrayView record)> &visit);
-    // Writes the whole record as record n. A failed append leaves the file at its previous
-    // length, so no fragment of the record stays behind.
-    std::optional<FileError> write(qint64 n, const QByteArray &record);
+    // Writes one or more whole records from record n on. A failed write past the end leaves the
+    // file at its previous length, so no fragment of a record stays behind.
+    std::optional<FileError> write(qint64 n, const QByteArray &records);
+    // Writes one or more whole records at the next record number and waits until they are on
+    // disk; on any failure the file goes back to its previous length, so all of them are added
+    // or none.
+    std::optional<FileError> append(const QByteArray &records);
     // Waits until everything written is on disk; a handler calls it before it reports success.
     std::optional<FileError> sync();
 
     // The whole file as it is now, trailing fragment included.
     std::optional<FileError> readAll(QByteArray &content);
-    // Puts content in the file's place in one step: it is written beside the file, checked to be
-    // on disk whole, and only then renamed over it, so a failure leaves the file as it was. The
-    // file's permissions are kept. The file stays open and locked as it was.
+    // Puts content in the file's place in one step (see WholeFile::replace). The file stays open
+    // and locked as it was.
     std::optional<FileError> replaceWith(const QByteArray &content);
 
 private:

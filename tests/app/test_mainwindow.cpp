@@ -288,7 +288,7 @@ void TestMainWindow::menusToTheRightOfKilepes()
     QCOMPARE(menus, (QStringList{"&Kilépés",
                                  "&Boríték;&Előnézet...|Ctrl+Shift+E;&Próbanyomat sima "
                                  "papírra...|",
-                                 "&Címtár;&Törlés...|Del"}));
+                                 "&Címtár;&Törlés...|Del;|;&Importálás...|;&Exportálás...|"}));
     QCOMPARE(f.window.menuBar()->actions().first(), f.exitItem());
 }
 

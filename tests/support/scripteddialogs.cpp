@@ -13,6 +13,17 @@ UserDialogs::Answer ScriptedDialogs::message(const QString &text, const QString 
     return m_answers.isEmpty() ? Answer::Cancel : m_answers.dequeue();
 }
 
+std::optional<UserDialogs::ChosenFile> ScriptedDialogs::chooseFileToRead(const QString &title)
+{
+    m_fileDialogTitles.append(title);
+    return m_fileAnswers.isEmpty() ? std::nullopt : m_fileAnswers.dequeue();
+}
+
+std::optional<UserDialogs::ChosenFile> ScriptedDialogs::chooseFileToWrite(const QString &title)
+{
+    return chooseFileToRead(title);
+}
+
 bool ScriptedDialogs::choosePrinter(QPrinter &printer)
 {
     m_printDialogCopies.append(printer.copyCount());
@@ -33,4 +44,6 @@ void ScriptedDialogs::clear()
     m_printDialogCopies.clear();
     m_answers.clear();
     m_asked.clear();
+    m_fileAnswers.clear();
+    m_fileDialogTitles.clear();
 }

@@ -7,8 +7,8 @@
 #include <functional>
 
 // Answers the program's questions from a queue and records every message asked, so a test
-// can check the exact texts. A question with no answer left is answered Cancel, a print dialog
-// with no answer left is cancelled.
+// can check the exact texts. A question with no answer left is answered Cancel, a file or print
+// dialog with no answer left is cancelled.
 class ScriptedDialogs : public UserDialogs {
 public:
     struct Message {
@@ -20,6 +20,11 @@ public:
 
     // Answers to the message boxes, in the order they are asked.
     void answer(const QList<Answer> &answers) { m_answers.append(answers); }
+    // The next file dialog: the file chosen, or nothing to cancel it.
+    void answerFileDialog(std::optional<ChosenFile> file)
+    {
+        m_fileAnswers.enqueue(std::move(file));
+    }
     // The next print dialog: set up the printer and return whether to print (OK) or not.
     void answerPrintDialog(std::function<bool(QPrinter &)> answer)
     {
@@ -38,11 +43,15 @@ public:
 
     Answer message(const QString &text, const QString &title, Buttons buttons,
                    Icon icon = Icon::None) override;
+    std::optional<ChosenFile> chooseFileToRead(const QString &title) override;
+    std::optional<ChosenFile> chooseFileToWrite(const QString &title) override;
     bool choosePrinter(QPrinter &printer) override;
     PrintableArea defaultPrintableArea() override { return m_defaultArea; }
     bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) override;
 
     const QList<Message> &asked() const { return m_asked; }
+    // The titles of the file dialogs shown, in order.
+    const QStringList &fileDialogTitles() const { return m_fileDialogTitles; }
     // The pages of every preview shown, in order.
     const QList<QList<EnvelopePage>> &previews() const { return m_previews; }
     // How many print dialogs were shown, and the copy count each one started with.
@@ -51,6 +60,8 @@ public:
 
 private:
     QQueue<Answer> m_answers;
+    QQueue<std::optional<ChosenFile>> m_fileAnswers;
+    QStringList m_fileDialogTitles;
     QQueue<std::function<bool(QPrinter &)>> m_printDialogAnswers;
     QList<int> m_printDialogCopies;
     QList<Message> m_asked;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "files/fileerror.h"
+
+#include <optional>
+
+class ImportPlan;
+class UserDialogs;
+
+// Moves addresses between the address book and the files other programs read and write (vCard,
+// CSV). An import shows what it would do and adds nothing until the user agrees; then it adds all
+// the new addresses or, on a failure, none. An export writes the whole address book, in record
+// order, in the format of the file name's extension or else of the chosen filter.
+class AddressExchange {
+public:
+    explicit AddressExchange(UserDialogs &dialogs)
+        : m_dialogs(dialogs)
+    {
+    }
+
+    // Asks for a file and imports it; true when addresses were added to the address book.
+    bool importFile();
+    void exportFile();
+
+private:
+    // Shows the plan's summary and asks whether to add the addresses, then, when some have no
+    // town, whether to add those too: nothing when the user declines, else the second answer.
+    std::optional<bool> askToAdd(const ImportPlan &plan, int skippedLines);
+    // Shows a file operation that the system refused; true when there was one.
+    bool refused(const std::optional<FileError> &error);
+
+    UserDialogs &m_dialogs;
+};

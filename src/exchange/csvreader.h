@@ -1,0 +1,32 @@
+#pragma once
+
+#include "addressbook/cim_rekord.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QStringList>
+
+// Reads the addresses of a CSV file as spreadsheets and contact programs write it: UTF-8 (with or
+// without a byte order mark) or, when the bytes are not UTF-8, the Central European code page;
+// comma, semicolon or tab as separator, whichever the header line uses most; RFC 4180 quoting.
+// Columns are found by their header, without regard to case and accents: this program's own
+// export, Google Contacts, Outlook and plain Hungarian headings. A name is taken from a name
+// column, or put together in Hungarian order (family name first) from first, middle and last name
+// columns. Of several addresses (Google's first address, Outlook's home, business and other
+// address) a row gives the first one it fills.
+namespace CsvReader {
+
+// A row longer than this is skipped, so that no single line can make the import slow or large.
+constexpr qsizetype longestRow = qsizetype(1) << 20;
+
+struct Result {
+    QList<cim_rekord::Texts> addresses;
+    // Whether the header names a name column; when not, nothing is read.
+    bool recognised = false;
+    QStringList headers;
+    int skippedLines = 0;
+};
+
+Result read(QByteArrayView data);
+
+} // namespace CsvReader

@@ -1,0 +1,116 @@
+#include "exchange/exchangefile.h"
+
+#include "addressbook/addressfile.h"
+#include "exchange/csvreader.h"
+#include "exchange/csvwriter.h"
+#include "exchange/vcardreader.h"
+#include "exchange/vcardwriter.h"
+#include "files/wholefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace ExchangeFile {
+
+namespace {
+
+// At most this many of the headers found are named when none of them is understood.
+constexpr qsizetype headersNamed = 12;
+
+QString unrecognisedHeaders(const QStringList &headers)
+{
+    QStringList named;
+    for (const QString &header : headers.first(std::min(headers.size(), headersNamed)))
+        named.append(QStringLiteral("„%1”").arg(header.trimmed().left(40)));
+    if (headers.size() > headersNamed)
+        named.append(QStringLiteral("..."));
+    const QString found = named.isEmpty() ? QStringLiteral("nincs fejléce")
+                                          : QStringLiteral("oszlopai: ") + named.join(u", ");
+    return QStringLiteral("A fájlban nincs névoszlop, ezért a program nem olvasott be belőle "
+                          "semmit.\nA fájl első sora szerint a fájl %1.\nA program a név, "
+                          "név2, helység, utca, irányítószám fejlécű oszlopokat ismeri (és "
+                          "a Google és az Outlook névjegyexportjának oszlopait).")
+        .arg(found);
+}
+
+template <typename Writer>
+std::optional<FileError> exportWith(const QString &bookFileName, const QString &path,
+                                    qint64 &exported)
+{
+    exported = 0;
+    AddressFile book(bookFileName);
+    if (auto error = book.open(RecordFile::Access::Read))
+        return error;
+    Writer writer;
+    if (auto error = book.scan([&](qint64, QByteArrayView record) {
+            writer.add(cim_rekord::fromBytes(record));
+            ++exported;
+        }))
+        return error;
+    if (exported == 0)
+        return std::nullopt;
+    return WholeFile::replace(path, writer.bytes());
+}
+
+} // namespace
+
+std::optional<Format> formatOfName(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"vcf" || suffix == u"vcard")
+        return Format::VCard;
+    if (suffix == u"csv")
+        return Format::Csv;
+    return std::nullopt;
+}
+
+Incoming read(const QString &path)
+{
+    Incoming incoming;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        incoming.refusal =
+            FileError(FileError::Operation::Open, path, file.errorString()).message();
+        return incoming;
+    }
+    // One byte more than allowed tells a file that is too large, even one whose size the
+    // system does not know in advance.
+    const QByteArray data = file.read(largestFile + 1);
+    if (file.error() != QFileDevice::NoError) {
+        incoming.refusal =
+            FileError(FileError::Operation::Read, path, file.errorString()).message();
+        return incoming;
+    }
+    if (data.size() > largestFile) {
+        incoming.refusal =
+            QStringLiteral("A(z) „%1” fájl nagyobb %2 MB-nál, ezért a program nem olvasta be.\n"
+                           "Egy telefon névjegyeit érdemes fényképek nélkül exportálni, vagy "
+                           "a nagy fájlt több részre bontani.")
+                .arg(path)
+                .arg(largestFile >> 20);
+        return incoming;
+    }
+    if (VCardReader::looksLikeVCard(data)) {
+        VCardReader::Result cards = VCardReader::read(data);
+        incoming.addresses = std::move(cards.addresses);
+        incoming.skippedLines = cards.skippedLines;
+        return incoming;
+    }
+    CsvReader::Result table = CsvReader::read(data);
+    if (!table.recognised) {
+        incoming.refusal = unrecognisedHeaders(table.headers);
+        return incoming;
+    }
+    incoming.addresses = std::move(table.addresses);
+    incoming.skippedLines = table.skippedLines;
+    return incoming;
+}
+
+std::optional<FileError> exportBook(const QString &bookFileName, const QString &path, Format format,
+                                    qint64 &exported)
+{
+    return format == Format::Csv ? exportWith<CsvWriter>(bookFileName, path, exported)
+                                 : exportWith<VCardWriter>(bookFileName, path, exported);
+}
+
+} // namespace ExchangeFile

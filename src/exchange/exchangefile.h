@@ -1,0 +1,39 @@
+#pragma once
+
+#include "addressbook/cim_rekord.h"
+#include "files/fileerror.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// Files of addresses that other programs read and write: vCard (phones, mail programs, contact
+// services) and CSV (spreadsheets, contact exports).
+namespace ExchangeFile {
+
+enum class Format { VCard, Csv };
+
+// A larger file is not read at all, so that no file can make the import slow or large.
+constexpr qint64 largestFile = qint64(32) << 20;
+
+// The format a file name's extension stands for: .vcf or .vcard, .csv; nothing for another one.
+std::optional<Format> formatOfName(const QString &path);
+
+struct Incoming {
+    QList<cim_rekord::Texts> addresses;
+    // Lines too long to read, left out.
+    int skippedLines = 0;
+    // Why the file cannot be imported, in Hungarian; empty when it can.
+    QString refusal;
+};
+
+// Reads the addresses of a vCard or CSV file, whichever its content is.
+Incoming read(const QString &path);
+
+// Writes every record of the address book file, in record order, to the file at path in the
+// format, replacing it in one step; exported tells how many. With no record to export, no file is
+// written.
+std::optional<FileError> exportBook(const QString &bookFileName, const QString &path, Format format,
+                                    qint64 &exported);
+
+} // namespace ExchangeFile

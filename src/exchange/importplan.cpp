@@ -1,0 +1,114 @@
+#include "exchange/importplan.h"
+
+#include "addressbook/addressfile.h"
+#include "files/codepage.h"
+#include "files/fieldtext.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<int, 5> widths{cim_rekord::nev1Width, cim_rekord::nev2Width,
+                                    cim_rekord::helysegWidth, cim_rekord::utcaWidth,
+                                    cim_rekord::irszamWidth};
+
+bool blank(const QString &text)
+{
+    return FieldText::trimmed(text).isEmpty();
+}
+
+bool fourDigits(const QString &postcode)
+{
+    const QString code = FieldText::unpadded(postcode);
+    return code.size() == 4 &&
+           std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+QString ImportPlan::identity(const cim_rekord::Texts &texts)
+{
+    const auto part = [&](int i) {
+        return FieldText::trimmed(texts[i]).toCaseFolded();
+    };
+    return part(0) + u'\n' + part(2) + u'\n' + part(3);
+}
+
+std::optional<FileError> ImportPlan::findInBook(const QString &fileName,
+                                                const QList<cim_rekord::Texts> &incoming,
+                                                QSet<QString> &inBook)
+{
+    inBook.clear();
+    QSet<QString> wanted;
+    for (const cim_rekord::Texts &texts : incoming)
+        wanted.insert(identity(texts));
+    AddressFile book(fileName);
+    if (auto error = book.open(RecordFile::Access::Read))
+        return error;
+    return book.scan([&](qint64, QByteArrayView record) {
+        const QString key = identity(cim_rekord::fromBytes(record).texts());
+        if (wanted.contains(key))
+            inBook.insert(key);
+    });
+}
+
+ImportPlan::ImportPlan(const QList<cim_rekord::Texts> &incoming, const QSet<QString> &inBook)
+    : m_total(static_cast<int>(incoming.size()))
+{
+    QSet<QString> present = inBook;
+    for (const cim_rekord::Texts &texts : incoming) {
+        if (blank(texts[0])) {
+            ++m_withoutName;
+            continue;
+        }
+        const QString key = identity(texts);
+        if (present.contains(key)) {
+            ++m_duplicates;
+            continue;
+        }
+        present.insert(key);
+        m_accepted.append(texts);
+        m_withoutTown += blank(texts[2]) ? 1 : 0;
+        bool replaced = false;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            // Spaces after the text are padding either way.
+            const QString text = FieldText::unpadded(texts[i]);
+            const QByteArray bytes = CodePage::encode(text);
+            m_fieldsCut += bytes.size() > widths[i] ? 1 : 0;
+            replaced = replaced || CodePage::decode(bytes) != text;
+        }
+        m_lettersReplaced += replaced ? 1 : 0;
+        m_oddPostcodes += !blank(texts[4]) && !fourDigits(texts[4]) ? 1 : 0;
+    }
+}
+
+QList<cim_rekord> ImportPlan::records(bool withoutTown) const
+{
+    QList<cim_rekord> records;
+    records.reserve(m_accepted.size());
+    for (const cim_rekord::Texts &texts : m_accepted) {
+        if (withoutTown || !blank(texts[2]))
+            records.append(cim_rekord::fromTexts(texts));
+    }
+    return records;
+}
+
+QString ImportPlan::summary(int skippedLines) const
+{
+    QStringList lines{QStringLiteral("A fájlban %1 cím van.").arg(m_total),
+                      QStringLiteral("Felvehető: %1.").arg(m_accepted.size())};
+    const auto count = [&](int number, const QString &text) {
+        if (number > 0)
+            lines.append(text.arg(number));
+    };
+    count(m_duplicates, QStringLiteral("Már szerepel a címjegyzékben, kimarad: %1."));
+    count(m_withoutName, QStringLiteral("Név nélküli, kimarad: %1."));
+    count(m_withoutTown, QStringLiteral("Helység nélküli (csak névvel kerülne be): %1."));
+    count(m_fieldsCut, QStringLiteral("Mező, amely nem fér el, és le lesz vágva: %1."));
+    count(m_oddPostcodes,
+          QStringLiteral("Nem négyjegyű irányítószám (úgy kerül be, ahogy áll): %1."));
+    count(m_lettersReplaced,
+          QStringLiteral("Cím, amelyben a kódlapon nem szereplő betű „?” lesz: %1."));
+    count(skippedLines, QStringLiteral("Túl hosszú, ki nem olvasott sor: %1."));
+    return lines.join(QStringLiteral("\n\r"));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "addressbook/cim_rekord.h"
+#include "files/fileerror.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+// What an import of addresses into the address book would do, before anything is written. An
+// address without a name is left out, and so is one already in the address book (or earlier in
+// the same file): same name, town and street, compared without surrounding spaces and without
+// regard to case. An address without a town goes in with what it has only when the user agrees.
+// The plan also counts what storing changes: fields cut to their width, postcodes that are not
+// four digits (stored as they come), and addresses with letters the code page lacks (stored as
+// "?", as typing them would).
+class ImportPlan {
+public:
+    // inBook holds the identities of the addresses the address book has (see identity); those of
+    // the incoming addresses are enough.
+    ImportPlan(const QList<cim_rekord::Texts> &incoming, const QSet<QString> &inBook);
+
+    // What makes two addresses the same one: name, town and street.
+    static QString identity(const cim_rekord::Texts &texts);
+    // Reads the address book file for the identities of the incoming addresses that it holds;
+    // only those are kept, so that a large address book costs no memory.
+    static std::optional<FileError> findInBook(const QString &fileName,
+                                               const QList<cim_rekord::Texts> &incoming,
+                                               QSet<QString> &inBook);
+
+    int total() const { return m_total; }
+    int duplicates() const { return m_duplicates; }
+    int withoutName() const { return m_withoutName; }
+    int withoutTown() const { return m_withoutTown; }
+    int fieldsCut() const { return m_fieldsCut; }
+    int oddPostcodes() const { return m_oddPostcodes; }
+    int lettersReplaced() const { return m_lettersReplaced; }
+
+    // The records to append, with or without the addresses that have no town.
+    QList<cim_rekord> records(bool withoutTown) const;
+
+    // The Hungarian summary shown before the question, lines read from the file that were too
+    // long to read counted in it.
+    QString summary(int skippedLines) const;
+
+private:
+    QList<cim_rekord::Texts> m_accepted;
+    int m_total = 0;
+    int m_duplicates = 0;
+    int m_withoutName = 0;
+    int m_withoutTown = 0;
+    int m_fieldsCut = 0;
+    int m_oddPostcodes = 0;
+    int m_lettersReplaced = 0;
+};

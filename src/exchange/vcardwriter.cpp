@@ -1,0 +1,64 @@
+#include "exchange/vcardwriter.h"
+
+#include "files/fieldtext.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr qsizetype foldAt = 75;
+
+QString escaped(const QString &text)
+{
+    QString result;
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u',' || c == u';')
+            result.append(u'\\');
+        result.append(c == u'\n' ? QStringLiteral("\\n") : QString(c));
+    }
+    return result;
+}
+
+// The line in UTF-8, folded so that no line is longer than 75 octets and no character is split.
+QByteArray folded(const QString &line)
+{
+    const QByteArray bytes = line.toUtf8();
+    QByteArray result;
+    qsizetype lineLength = 0;
+    for (qsizetype i = 0; i < bytes.size();) {
+        qsizetype length = 1;
+        while (i + length < bytes.size() && (static_cast<quint8>(bytes[i + length]) & 0xc0) == 0x80)
+            ++length;
+        if (lineLength + length > foldAt) {
+            result.append("\r\n ");
+            lineLength = 1;
+        }
+        result.append(bytes.sliced(i, length));
+        lineLength += length;
+        i += length;
+    }
+    return result + "\r\n";
+}
+
+} // namespace
+
+void VCardWriter::add(const cim_rekord &rekord)
+{
+    const QString name = FieldText::unpadded(rekord.nev1);
+    const qsizetype space = name.indexOf(u' ');
+    const QString family = space < 0 ? name : name.first(space);
+    const QString given = space < 0 ? QString() : name.sliced(space + 1);
+    const QString second = FieldText::unpadded(rekord.nev2);
+    QStringList lines{QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:4.0"),
+                      QStringLiteral("FN:") + escaped(name),
+                      QStringLiteral("N:%1;%2;;;").arg(escaped(family), escaped(given))};
+    if (!FieldText::trimmed(second).isEmpty())
+        lines.append(QStringLiteral("ORG:") + escaped(second));
+    lines.append(QStringLiteral("ADR:;;%1;%2;;%3;")
+                     .arg(escaped(FieldText::unpadded(rekord.utca)),
+                          escaped(FieldText::unpadded(rekord.helyseg)),
+                          escaped(FieldText::unpadded(rekord.irszam))));
+    lines.append(QStringLiteral("END:VCARD"));
+    for (const QString &line : lines)
+        m_bytes += folded(line);
+}

@@ -1,0 +1,138 @@
+#include "exchange/importplan.h"
+#include "support/workdir.h"
+
+#include <QTest>
+
+namespace {
+
+cim_rekord::Texts address(const QString &name, const QString &town = {}, const QString &street = {},
+                          const QString &postcode = {}, const QString &second = {})
+{
+    return {name, second, town, street, postcode};
+}
+
+struct Counts {
+    int total, duplicates, withoutName, withoutTown, fieldsCut, oddPostcodes, lettersReplaced;
+    qsizetype added;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(cim_rekord::Texts)
+Q_DECLARE_METATYPE(Counts)
+
+// What an import would add to the address book, and the summary shown before it.
+class TestImportPlan : public QObject {
+    Q_OBJECT
+
+private slots:
+    void counts_data();
+    void counts();
+    void recordsWithAndWithoutTown();
+    void findsOnlyIncomingAddressesInTheBook();
+    void summary();
+};
+
+void TestImportPlan::counts_data()
+{
+    QTest::addColumn<QList<cim_rekord::Texts>>("incoming");
+    QTest::addColumn<QList<cim_rekord::Texts>>("book");
+    QTest::addColumn<Counts>("expected");
+
+    const auto kiss = address("Kiss Anna", "Győr", "Fő utca 1.", "9021");
+    QTest::newRow("new addresses") << QList{kiss, address("Nagy Éva", "Pécs")}
+                                   << QList<cim_rekord::Texts>{} << Counts{2, 0, 0, 0, 0, 0, 0, 2};
+    QTest::newRow("already in the book: case, surrounding spaces and padding aside")
+        << QList{address("  KISS ANNA ", "győr", "FŐ UTCA 1.  ", "1111"), kiss} << QList{kiss}
+        << Counts{2, 2, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("the same address twice in the file")
+        << QList{kiss, kiss, address("Kiss Anna", "Győr", "Másik utca")}
+        << QList<cim_rekord::Texts>{} << Counts{3, 1, 0, 0, 0, 0, 0, 2};
+    QTest::newRow("without a name, without a town")
+        << QList{address("  ", "Pécs"), address("Név Nélkül Helység"), address("", "")}
+        << QList<cim_rekord::Texts>{} << Counts{3, 0, 2, 1, 0, 0, 0, 1};
+    QTest::newRow("fields cut to their width, counted by field")
+        << QList{address(QString(36, u'n'), QString(21, u't'), QString(41, u's'), "12345"),
+                 address(QString(35, u'n'), QString(20, u't'), QString(40, u's'), "1234")}
+        << QList<cim_rekord::Texts>{} << Counts{2, 0, 0, 0, 4, 1, 0, 2};
+    QTest::newRow("postcodes that are not four digits")
+        << QList{address("A", "x", {}, "H-1011"), address("B", "x", {}, "101"),
+                 address("C", "x", {}, "1011 "), address("D", "x", {}, " 1011"),
+                 address("E", "x", {}, "")}
+        << QList<cim_rekord::Texts>{} << Counts{5, 0, 0, 0, 2, 3, 0, 5};
+    QTest::newRow("letters the code page lacks (Polish and German ones it has)")
+        << QList{address("Łukasz Müller", "Kraków"), address("Ōtani 大谷", "Tokió"),
+                 address("Ő Ű", "Ünnep")}
+        << QList<cim_rekord::Texts>{} << Counts{3, 0, 0, 0, 0, 0, 1, 3};
+}
+
+void TestImportPlan::counts()
+{
+    QFETCH(QList<cim_rekord::Texts>, incoming);
+    QFETCH(QList<cim_rekord::Texts>, book);
+    QFETCH(Counts, expected);
+    QSet<QString> inBook;
+    for (const cim_rekord::Texts &texts : book)
+        inBook.insert(ImportPlan::identity(cim_rekord::fromTexts(texts).texts()));
+    const ImportPlan plan(incoming, inBook);
+    QCOMPARE(plan.total(), expected.total);
+    QCOMPARE(plan.duplicates(), expected.duplicates);
+    QCOMPARE(plan.withoutName(), expected.withoutName);
+    QCOMPARE(plan.withoutTown(), expected.withoutTown);
+    QCOMPARE(plan.fieldsCut(), expected.fieldsCut);
+    QCOMPARE(plan.oddPostcodes(), expected.oddPostcodes);
+    QCOMPARE(plan.lettersReplaced(), expected.lettersReplaced);
+    QCOMPARE(plan.records(true).size(), expected.added);
+}
+
+void TestImportPlan::recordsWithAndWithoutTown()
+{
+    const ImportPlan plan({address("Első", "Eger", "Út 1.", "3300"), address("Csak Név"),
+                           address("Søren Ő", "Kraków", QString(45, u'u'), "30-001")},
+                          {});
+    const QList<cim_rekord> all = plan.records(true);
+    QCOMPARE(all.size(), 3);
+    QCOMPARE(all[0], cim_rekord::fromTexts(address("Első", "Eger", "Út 1.", "3300")));
+    QCOMPARE(all[1], cim_rekord::fromTexts(address("Csak Név")));
+    // Stored as typing would store it: "?" for missing letters, cut to the field's width.
+    QCOMPARE(all[2].toBytes().first(35), QByteArray("S?ren \xd5").leftJustified(35));
+    QCOMPARE(all[2].utca, QString(40, u'u'));
+    QCOMPARE(all[2].irszam, QStringLiteral("30-0"));
+    QCOMPARE(plan.records(false), (QList{all[0], all[2]}));
+}
+
+void TestImportPlan::findsOnlyIncomingAddressesInTheBook()
+{
+    QByteArray book;
+    for (int i = 0; i < 1000; ++i)
+        book += cim_rekord::fromTexts(address(QStringLiteral("Név %1").arg(i), "Győr")).toBytes();
+    // A trailing fragment is not a record.
+    book += QByteArray(50, 'x');
+    WorkDir dir({{"cimz.dat", book}});
+    QSet<QString> inBook;
+    const QList incoming{address("név 7", " GYŐR"), address("Név 1000", "Győr"),
+                         address(QString(50, u'x'))};
+    QCOMPARE(ImportPlan::findInBook("cimz.dat", incoming, inBook), std::nullopt);
+    QCOMPARE(inBook, QSet<QString>{ImportPlan::identity(incoming[0])});
+}
+
+void TestImportPlan::summary()
+{
+    const ImportPlan plan({address("Kiss Anna", "Győr"), address("Kiss Anna", "Győr"), address(""),
+                           address("Név", "", "", "12"), address("Søren", "Pécs")},
+                          {});
+    QCOMPARE(plan.summary(2),
+             QStringLiteral("A fájlban 5 cím van.\n\r"
+                            "Felvehető: 3.\n\r"
+                            "Már szerepel a címjegyzékben, kimarad: 1.\n\r"
+                            "Név nélküli, kimarad: 1.\n\r"
+                            "Helység nélküli (csak névvel kerülne be): 1.\n\r"
+                            "Nem négyjegyű irányítószám (úgy kerül be, ahogy áll): 1.\n\r"
+                            "Cím, amelyben a kódlapon nem szereplő betű „?” lesz: 1.\n\r"
+                            "Túl hosszú, ki nem olvasott sor: 2."));
+    QCOMPARE(ImportPlan({address("A", "B")}, {}).summary(0),
+             QStringLiteral("A fájlban 1 cím van.\n\rFelvehető: 1."));
+}
+
+QTEST_GUILESS_MAIN(TestImportPlan)
+#include "test_importplan.moc"
