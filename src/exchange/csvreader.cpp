@@ -176,7 +176,7 @@ QString fieldAt(const QStringList &fields, int column)
 
 bool blank(const QString &text)
 {
-    return text.trimmed().isEmpty();
+    return FieldText::trimmed(text).isEmpty();
 }
 
 cim_rekord::Texts textsOf(const QStringList &fields, const Columns &columns)
@@ -187,7 +187,7 @@ cim_rekord::Texts textsOf(const QStringList &fields, const Columns &columns)
         for (const int column :
              {columns.prefix, columns.last, columns.first, columns.middle, columns.suffix}) {
             if (!blank(fieldAt(fields, column)))
-                parts.append(fieldAt(fields, column).trimmed());
+                parts.append(FieldText::trimmed(fieldAt(fields, column)));
         }
         name = parts.join(u' ');
     }

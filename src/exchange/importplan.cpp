@@ -26,12 +26,12 @@ bool fourDigits(const QString &postcode)
 
 } // namespace
 
-QString ImportPlan::identity(const cim_rekord::Texts &texts)
+QString ImportPlan::identity(const cim_rekord &rekord)
 {
-    const auto part = [&](int i) {
-        return FieldText::trimmed(texts[i]).toCaseFolded();
+    const auto part = [](const QString &field) {
+        return FieldText::trimmed(field).toCaseFolded();
     };
-    return part(0) + u'\n' + part(2) + u'\n' + part(3);
+    return part(rekord.nev1) + u'\n' + part(rekord.helyseg) + u'\n' + part(rekord.utca);
 }
 
 std::optional<FileError> ImportPlan::findInBook(const QString &fileName,
@@ -41,12 +41,12 @@ std::optional<FileError> ImportPlan::findInBook(const QString &fileName,
     inBook.clear();
     QSet<QString> wanted;
     for (const cim_rekord::Texts &texts : incoming)
-        wanted.insert(identity(texts));
+        wanted.insert(identity(cim_rekord::fromTexts(texts)));
     AddressFile book(fileName);
     if (auto error = book.open(RecordFile::Access::Read))
         return error;
     return book.scan([&](qint64, QByteArrayView record) {
-        const QString key = identity(cim_rekord::fromBytes(record).texts());
+        const QString key = identity(cim_rekord::fromBytes(record));
         if (wanted.contains(key))
             inBook.insert(key);
     });
@@ -57,18 +57,21 @@ ImportPlan::ImportPlan(const QList<cim_rekord::Texts> &incoming, const QSet<QStr
 {
     QSet<QString> present = inBook;
     for (const cim_rekord::Texts &texts : incoming) {
-        if (blank(texts[0])) {
+        // Names and towns are judged as stored: a name of many spaces before its letters is
+        // none once it is cut to its width.
+        const cim_rekord stored = cim_rekord::fromTexts(texts);
+        if (blank(stored.nev1)) {
             ++m_withoutName;
             continue;
         }
-        const QString key = identity(texts);
+        const QString key = identity(stored);
         if (present.contains(key)) {
             ++m_duplicates;
             continue;
         }
         present.insert(key);
-        m_accepted.append(texts);
-        m_withoutTown += blank(texts[2]) ? 1 : 0;
+        m_accepted.append(stored);
+        m_withoutTown += blank(stored.helyseg) ? 1 : 0;
         bool replaced = false;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             // Spaces after the text are padding either way.
@@ -86,9 +89,9 @@ QList<cim_rekord> ImportPlan::records(bool withoutTown) const
 {
     QList<cim_rekord> records;
     records.reserve(m_accepted.size());
-    for (const cim_rekord::Texts &texts : m_accepted) {
-        if (withoutTown || !blank(texts[2]))
-            records.append(cim_rekord::fromTexts(texts));
+    for (const cim_rekord &rekord : m_accepted) {
+        if (withoutTown || !blank(rekord.helyseg))
+            records.append(rekord);
     }
     return records;
 }

@@ -21,8 +21,10 @@ public:
     // the incoming addresses are enough.
     ImportPlan(const QList<cim_rekord::Texts> &incoming, const QSet<QString> &inBook);
 
-    // What makes two addresses the same one: name, town and street.
-    static QString identity(const cim_rekord::Texts &texts);
+    // What makes two addresses the same one: name, town and street as they are stored, so that
+    // texts that differ only beyond a field's width or in letters the code page lacks are one
+    // address.
+    static QString identity(const cim_rekord &rekord);
     // Reads the address book file for the identities of the incoming addresses that it holds;
     // only those are kept, so that a large address book costs no memory.
     static std::optional<FileError> findInBook(const QString &fileName,
@@ -45,7 +47,7 @@ public:
     QString summary(int skippedLines) const;
 
 private:
-    QList<cim_rekord::Texts> m_accepted;
+    QList<cim_rekord> m_accepted;
     int m_total = 0;
     int m_duplicates = 0;
     int m_withoutName = 0;

@@ -28,6 +28,19 @@ const QString addressBook = QStringLiteral("cimz.dat");
 const QString ownAddress = QStringLiteral("felad.dat");
 const QString settings = QStringLiteral("tamrelo.dat");
 const QString legacy = QStringLiteral("cim.dat");
+const QString vCardSource = QStringLiteral("névjegyek.vcf");
+const QList<cim_rekord::Texts> vCardAddresses{{"Első Névjegy", "", "Eger", "Út 1.", "3300"},
+                                              {"Második Névjegy", "", "Pécs", "Út 2.", "7621"}};
+
+QByteArray vCards()
+{
+    QByteArray cards;
+    for (const cim_rekord::Texts &texts : vCardAddresses)
+        cards += "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + texts[0].toUtf8() + "\r\nADR:;;" +
+                 texts[3].toUtf8() + ';' + texts[2].toUtf8() + ";;" + texts[4].toUtf8() +
+                 ";\r\nEND:VCARD\r\n";
+    return cards;
+}
 
 QByteArray legacyLine(int i)
 {
@@ -168,6 +181,19 @@ QList<Operation> operations()
         });
         QTest::mouseClick(window.findChild<ClickablePicture *>("Image1_0"), Qt::LeftButton);
     };
+    // The vCard file and the export's folder lie beside the data folder, out of the conditions'
+    // reach.
+    const auto importVCards = [](MainWindow &window, ScriptedDialogs &dialogs) {
+        dialogs.answerFileDialog(
+            UserDialogs::ChosenFile{"../" + vCardSource, ExchangeFile::Format::VCard});
+        dialogs.answer({Answer::Yes});
+        window.findChild<QAction *>("importAction")->trigger();
+    };
+    const auto exportCsv = [](MainWindow &window, ScriptedDialogs &dialogs) {
+        dialogs.answerFileDialog(
+            UserDialogs::ChosenFile{"../export/címek.csv", ExchangeFile::Format::Csv});
+        window.findChild<QAction *>("exportAction")->trigger();
+    };
     const auto import = [](MainWindow &window, ScriptedDialogs &) {
         QTest::mouseClick(window.findChild<ClickablePicture *>("cmd_konvert"), Qt::LeftButton);
     };
@@ -179,6 +205,8 @@ QList<Operation> operations()
         {"dimensions OK", settings, dimensions},
         {"import", addressBook, import},
         {"import", legacy, import},
+        {"vCard import", addressBook, importVCards},
+        {"CSV export", addressBook, exportCsv},
         {"start-up", settings,
          [](MainWindow &, ScriptedDialogs &) {
          }},
@@ -219,6 +247,12 @@ QByteArray expectedAfter(const QString &operation, const QString &file, const QB
         meret_rekord rekord = meret_rekord::fromBytes(before);
         rekord.setGroup(1, {1, 2, 3, 4});
         return rekord.toBytes() + before.mid(meret_rekord::size);
+    }
+    if (operation == "vCard import") {
+        QByteArray after = before.left(whole);
+        for (const cim_rekord::Texts &texts : vCardAddresses)
+            after += addressRecordBytes(texts);
+        return after;
     }
     if (operation == "import" && file == addressBook) {
         QByteArray after = before.left(whole);
@@ -311,7 +345,10 @@ void TestFaultMatrix::matrix()
         SKIP_FOR_ENVIRONMENT("a small tmpfs could not be mounted");
     }
     QDir().mkpath(folder);
+    QDir().mkpath(top.path() + "/export");
+    QFile::setPermissions(top.path() + "/export", QFile::Permissions(0x7777));
     QDir::setCurrent(folder);
+    WorkDir::writeFile("../" + vCardSource, vCards());
     const auto unmount = qScopeGuard([&] {
         QDir::setCurrent(top.path());
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -45,15 +45,22 @@ void TestImportPlan::counts_data()
     QTest::newRow("already in the book: case, surrounding spaces and padding aside")
         << QList{address("  KISS ANNA ", "győr", "FŐ UTCA 1.  ", "1111"), kiss} << QList{kiss}
         << Counts{2, 2, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("the same once stored: cut to the width, letters the code page lacks")
+        << QList{address(QString(35, u'n') + "egy", "Győr"),
+                 address(QString(35, u'n') + "kettő", "Győr"), address("Ōtani", "Tokió"),
+                 address("?tani", "Tokió")}
+        << QList{address(QString(35, u'n') + "három", "Győr")} << Counts{4, 3, 0, 0, 0, 0, 1, 1};
     QTest::newRow("the same address twice in the file")
         << QList{kiss, kiss, address("Kiss Anna", "Győr", "Másik utca")}
         << QList<cim_rekord::Texts>{} << Counts{3, 1, 0, 0, 0, 0, 0, 2};
-    QTest::newRow("without a name, without a town")
-        << QList{address("  ", "Pécs"), address("Név Nélkül Helység"), address("", "")}
-        << QList<cim_rekord::Texts>{} << Counts{3, 0, 2, 1, 0, 0, 0, 1};
+    QTest::newRow("without a name, without a town, also once cut to the width")
+        << QList{address("  ", "Pécs"), address("Név Nélkül Helység"), address("", ""),
+                 address(QString(35, u' ') + "x", "Pécs"),
+                 address("Név", QString(20, u' ') + "Győr")}
+        << QList<cim_rekord::Texts>{} << Counts{5, 0, 3, 2, 1, 0, 0, 2};
     QTest::newRow("fields cut to their width, counted by field")
         << QList{address(QString(36, u'n'), QString(21, u't'), QString(41, u's'), "12345"),
-                 address(QString(35, u'n'), QString(20, u't'), QString(40, u's'), "1234")}
+                 address(QString(35, u'm'), QString(20, u't'), QString(40, u's'), "1234")}
         << QList<cim_rekord::Texts>{} << Counts{2, 0, 0, 0, 4, 1, 0, 2};
     QTest::newRow("postcodes that are not four digits")
         << QList{address("A", "x", {}, "H-1011"), address("B", "x", {}, "101"),
@@ -73,7 +80,7 @@ void TestImportPlan::counts()
     QFETCH(Counts, expected);
     QSet<QString> inBook;
     for (const cim_rekord::Texts &texts : book)
-        inBook.insert(ImportPlan::identity(cim_rekord::fromTexts(texts).texts()));
+        inBook.insert(ImportPlan::identity(cim_rekord::fromTexts(texts)));
     const ImportPlan plan(incoming, inBook);
     QCOMPARE(plan.total(), expected.total);
     QCOMPARE(plan.duplicates(), expected.duplicates);
@@ -113,7 +120,7 @@ void TestImportPlan::findsOnlyIncomingAddressesInTheBook()
     const QList incoming{address("név 7", " GYŐR"), address("Név 1000", "Győr"),
                          address(QString(50, u'x'))};
     QCOMPARE(ImportPlan::findInBook("cimz.dat", incoming, inBook), std::nullopt);
-    QCOMPARE(inBook, QSet<QString>{ImportPlan::identity(incoming[0])});
+    QCOMPARE(inBook, QSet<QString>{ImportPlan::identity(cim_rekord::fromTexts(incoming[0]))});
 }
 
 void TestImportPlan::summary()
