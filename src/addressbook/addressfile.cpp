@@ -83,20 +83,15 @@ std::optional<FileError> AddressFile::deleteRecord(const QString &fileName, qint
 
 std::optional<FileError> AddressFile::append(const QString &fileName, const cim_rekord &rekord)
 {
-    return appendAll(fileName, {rekord});
+    return appendAll(fileName, rekord.toBytes());
 }
 
-std::optional<FileError> AddressFile::appendAll(const QString &fileName,
-                                                const QList<cim_rekord> &records)
+std::optional<FileError> AddressFile::appendAll(const QString &fileName, const QByteArray &records)
 {
     if (records.isEmpty())
         return std::nullopt;
-    QByteArray bytes;
-    bytes.reserve(records.size() * cim_rekord::size);
-    for (const cim_rekord &rekord : records)
-        bytes += rekord.toBytes();
     AddressFile file(fileName);
     if (auto error = file.open(RecordFile::Access::Exclusive))
         return error;
-    return file.m_file.append(bytes);
+    return file.m_file.append(records);
 }

@@ -57,10 +57,9 @@ public:
                                                  const cim_rekord &asRead);
     // Opens the file, writes rekord at the next record number and waits until it is on disk.
     static std::optional<FileError> append(const QString &fileName, const cim_rekord &rekord);
-    // Appends all the records in one locked write, synced once: all of them or, on any failure,
-    // none (see RecordFile::append).
-    static std::optional<FileError> appendAll(const QString &fileName,
-                                              const QList<cim_rekord> &records);
+    // Appends records (whole records, one after another) in one locked write, synced once: all of
+    // them or, on any failure, none (see RecordFile::append).
+    static std::optional<FileError> appendAll(const QString &fileName, const QByteArray &records);
 
 private:
     // Whether record n still holds exactly asRead; a stale-record error when it does not.

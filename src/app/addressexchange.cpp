@@ -46,18 +46,19 @@ bool AddressExchange::importFile()
     const std::optional<bool> withoutTown = askToAdd(plan, incoming.skippedLines);
     if (!withoutTown)
         return false;
-    const QList<cim_rekord> records = plan.records(*withoutTown);
+    const QByteArray records = plan.records(*withoutTown);
     if (records.isEmpty() || refused(AddressFile::appendAll(AddressFile::addressBook, records)))
         return false;
-    m_dialogs.message(QStringLiteral("%1 cím került a címjegyzékbe.").arg(records.size()),
-                      importTitle, UserDialogs::Buttons::Ok);
+    m_dialogs.message(
+        QStringLiteral("%1 cím került a címjegyzékbe.").arg(records.size() / cim_rekord::size),
+        importTitle, UserDialogs::Buttons::Ok);
     return true;
 }
 
 std::optional<bool> AddressExchange::askToAdd(const ImportPlan &plan, int skippedLines)
 {
     const QString summary = plan.summary(skippedLines);
-    if (plan.records(true).isEmpty()) {
+    if (plan.accepted() == 0) {
         m_dialogs.message(summary + QStringLiteral("\n\r\n\rNincs felvehető cím."), importTitle,
                           UserDialogs::Buttons::Ok);
         return std::nullopt;

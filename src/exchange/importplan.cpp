@@ -70,7 +70,7 @@ ImportPlan::ImportPlan(const QList<cim_rekord::Texts> &incoming, const QSet<QStr
             continue;
         }
         present.insert(key);
-        m_accepted.append(stored);
+        m_accepted += stored.toBytes();
         m_withoutTown += blank(stored.helyseg) ? 1 : 0;
         bool replaced = false;
         for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -85,13 +85,17 @@ ImportPlan::ImportPlan(const QList<cim_rekord::Texts> &incoming, const QSet<QStr
     }
 }
 
-QList<cim_rekord> ImportPlan::records(bool withoutTown) const
+QByteArray ImportPlan::records(bool withoutTown) const
 {
-    QList<cim_rekord> records;
-    records.reserve(m_accepted.size());
-    for (const cim_rekord &rekord : m_accepted) {
-        if (withoutTown || !blank(rekord.helyseg))
-            records.append(rekord);
+    if (withoutTown)
+        return m_accepted;
+    constexpr int townAt = cim_rekord::nev1Width + cim_rekord::nev2Width;
+    const QByteArray noTown(cim_rekord::helysegWidth, ' ');
+    QByteArray records;
+    for (qsizetype at = 0; at < m_accepted.size(); at += cim_rekord::size) {
+        const QByteArrayView rekord = QByteArrayView(m_accepted).sliced(at, cim_rekord::size);
+        if (rekord.sliced(townAt, cim_rekord::helysegWidth) != noTown)
+            records += rekord;
     }
     return records;
 }
@@ -99,7 +103,7 @@ QList<cim_rekord> ImportPlan::records(bool withoutTown) const
 QString ImportPlan::summary(int skippedLines) const
 {
     QStringList lines{QStringLiteral("A fájlban %1 cím van.").arg(m_total),
-                      QStringLiteral("Felvehető: %1.").arg(m_accepted.size())};
+                      QStringLiteral("Felvehető: %1.").arg(accepted())};
     const auto count = [&](int number, const QString &text) {
         if (number > 0)
             lines.append(text.arg(number));

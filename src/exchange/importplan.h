@@ -39,15 +39,17 @@ public:
     int oddPostcodes() const { return m_oddPostcodes; }
     int lettersReplaced() const { return m_lettersReplaced; }
 
-    // The records to append, with or without the addresses that have no town.
-    QList<cim_rekord> records(bool withoutTown) const;
+    int accepted() const { return static_cast<int>(m_accepted.size() / cim_rekord::size); }
+    // The records to append, one after another, with or without the addresses that have no town.
+    QByteArray records(bool withoutTown) const;
 
     // The Hungarian summary shown before the question, lines read from the file that were too
     // long to read counted in it.
     QString summary(int skippedLines) const;
 
 private:
-    QList<cim_rekord> m_accepted;
+    // The records as stored, one after another: a tenth of the memory of their texts.
+    QByteArray m_accepted;
     int m_total = 0;
     int m_duplicates = 0;
     int m_withoutName = 0;

@@ -1,5 +1,5 @@
 #include "exchange/importplan.h"
-#include "support/workdir.h"
+#include "support/windowfixture.h"
 
 #include <QTest>
 
@@ -13,7 +13,7 @@ cim_rekord::Texts address(const QString &name, const QString &town = {}, const Q
 
 struct Counts {
     int total, duplicates, withoutName, withoutTown, fieldsCut, oddPostcodes, lettersReplaced;
-    qsizetype added;
+    int added;
 };
 
 } // namespace
@@ -89,7 +89,8 @@ void TestImportPlan::counts()
     QCOMPARE(plan.fieldsCut(), expected.fieldsCut);
     QCOMPARE(plan.oddPostcodes(), expected.oddPostcodes);
     QCOMPARE(plan.lettersReplaced(), expected.lettersReplaced);
-    QCOMPARE(plan.records(true).size(), expected.added);
+    QCOMPARE(plan.accepted(), expected.added);
+    QCOMPARE(plan.records(true).size(), expected.added * cim_rekord::size);
 }
 
 void TestImportPlan::recordsWithAndWithoutTown()
@@ -97,15 +98,13 @@ void TestImportPlan::recordsWithAndWithoutTown()
     const ImportPlan plan({address("Első", "Eger", "Út 1.", "3300"), address("Csak Név"),
                            address("Søren Ő", "Kraków", QString(45, u'u'), "30-001")},
                           {});
-    const QList<cim_rekord> all = plan.records(true);
-    QCOMPARE(all.size(), 3);
-    QCOMPARE(all[0], cim_rekord::fromTexts(address("Első", "Eger", "Út 1.", "3300")));
-    QCOMPARE(all[1], cim_rekord::fromTexts(address("Csak Név")));
+    const QByteArray first = addressRecordBytes(address("Első", "Eger", "Út 1.", "3300"));
+    const QByteArray nameOnly = addressRecordBytes(address("Csak Név"));
     // Stored as typing would store it: "?" for missing letters, cut to the field's width.
-    QCOMPARE(all[2].toBytes().first(35), QByteArray("S?ren \xd5").leftJustified(35));
-    QCOMPARE(all[2].utca, QString(40, u'u'));
-    QCOMPARE(all[2].irszam, QStringLiteral("30-0"));
-    QCOMPARE(plan.records(false), (QList{all[0], all[2]}));
+    const QByteArray cut = QByteArray("S?ren \xd5").leftJustified(70) +
+                           QByteArray("Krak\xf3w").leftJustified(20) + QByteArray(40, 'u') + "30-0";
+    QCOMPARE(plan.records(true), first + nameOnly + cut);
+    QCOMPARE(plan.records(false), first + cut);
 }
 
 void TestImportPlan::findsOnlyIncomingAddressesInTheBook()

@@ -11,24 +11,17 @@ template <typename Writer, typename Read>
 void checkImport(const QList<cim_rekord::Texts> &addresses, const Read &read)
 {
     const ImportPlan plan(addresses, {});
-    const QList<cim_rekord> records = plan.records(true);
-    if (plan.total() != addresses.size() ||
-        records.size() + plan.duplicates() + plan.withoutName() != plan.total() ||
-        plan.records(false).size() + plan.withoutTown() != records.size() ||
-        plan.fieldsCut() > 5 * records.size() || plan.oddPostcodes() > records.size() ||
-        plan.lettersReplaced() > records.size())
+    const QByteArray records = plan.records(true);
+    if (plan.total() != addresses.size() || records.size() % cim_rekord::size != 0 ||
+        records.size() / cim_rekord::size != plan.accepted() ||
+        plan.accepted() + plan.duplicates() + plan.withoutName() != plan.total() ||
+        plan.records(false).size() / cim_rekord::size + plan.withoutTown() != plan.accepted() ||
+        plan.fieldsCut() > 5 * plan.accepted() || plan.oddPostcodes() > plan.accepted() ||
+        plan.lettersReplaced() > plan.accepted())
         std::abort();
     Writer writer;
-    for (const cim_rekord &rekord : records) {
-        if (rekord.toBytes().size() != cim_rekord::size)
-            std::abort();
-        writer.add(rekord);
-    }
-    const QList<cim_rekord> again = ImportPlan(read(writer.bytes()), {}).records(true);
-    if (again.size() != records.size())
+    for (qsizetype at = 0; at < records.size(); at += cim_rekord::size)
+        writer.add(cim_rekord::fromBytes(QByteArrayView(records).sliced(at, cim_rekord::size)));
+    if (ImportPlan(read(writer.bytes()), {}).records(true) != records)
         std::abort();
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        if (again[i].toBytes() != records[i].toBytes())
-            std::abort();
-    }
 }
