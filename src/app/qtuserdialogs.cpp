@@ -65,9 +65,16 @@ std::optional<UserDialogs::ChosenFile> QtUserDialogs::chooseFile(const QString &
         const auto suffixFor = [&](const QString &filter) {
             return filter == table ? QStringLiteral("csv") : QStringLiteral("vcf");
         };
-        QObject::connect(
-            &dialog, &QFileDialog::filterSelected, &dialog,
-            [&](const QString &filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
+        // Choosing the other format changes the extension of the name in the box along.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&](const QString &filter) {
+                             dialog.setDefaultSuffix(suffixFor(filter));
+                             const QStringList typed = dialog.selectedFiles();
+                             if (typed.size() != 1 || !ExchangeFile::formatOfName(typed.first()))
+                                 return;
+                             dialog.selectFile(QFileInfo(typed.first()).completeBaseName() + u'.' +
+                                               suffixFor(filter));
+                         });
         dialog.selectNameFilter(table);
         dialog.setDefaultSuffix(suffixFor(table));
         dialog.selectFile(QStringLiteral("címjegyzék.csv"));

@@ -40,18 +40,28 @@ QByteArray folded(const QString &line)
     return result + "\r\n";
 }
 
+// N of a name in Hungarian order: the titles before it ("Dr.", "ifj.": words ending in a full
+// stop) as the prefix, the next word as the family name and the rest as the given name.
+QString nameParts(const QString &name)
+{
+    QStringList words = name.split(u' ', Qt::SkipEmptyParts);
+    QStringList prefix;
+    while (words.size() > 1 && words.first().endsWith(u'.'))
+        prefix.append(words.takeFirst());
+    const QString family = words.isEmpty() ? QString() : words.takeFirst();
+    return QStringLiteral("%1;%2;;%3;")
+        .arg(escaped(family), escaped(words.join(u' ')), escaped(prefix.join(u' ')));
+}
+
 } // namespace
 
 void VCardWriter::add(const cim_rekord &rekord)
 {
     const QString name = FieldText::unpadded(rekord.nev1);
-    const qsizetype space = name.indexOf(u' ');
-    const QString family = space < 0 ? name : name.first(space);
-    const QString given = space < 0 ? QString() : name.sliced(space + 1);
     const QString second = FieldText::unpadded(rekord.nev2);
     QStringList lines{QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:4.0"),
                       QStringLiteral("FN:") + escaped(name),
-                      QStringLiteral("N:%1;%2;;;").arg(escaped(family), escaped(given))};
+                      QStringLiteral("N:") + nameParts(name)};
     if (!FieldText::trimmed(second).isEmpty())
         lines.append(QStringLiteral("ORG:") + escaped(second));
     lines.append(QStringLiteral("ADR:;;%1;%2;;%3;")

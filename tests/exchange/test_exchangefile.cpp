@@ -1,6 +1,7 @@
 #include "addressbook/addressfile.h"
 #include "exchange/exchangefile.h"
 #include "exchange/importplan.h"
+#include "exchange/vcardwriter.h"
 #include "support/workdir.h"
 
 #include <QFile>
@@ -62,6 +63,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void exportedText();
+    void vCardNameParts_data();
+    void vCardNameParts();
     void exportOfAnEmptyBookWritesNothing();
     void exportFailureLeavesTheFile();
     void refusals_data();
@@ -168,6 +171,27 @@ void TestExchangeFile::exportedText()
     }
     QVERIFY(cards.contains("\r\nN:" + QString(35, u'Ő').toUtf8() + ";;;\r\n ;\r\n"));
     QCOMPARE(cards.count("BEGIN:VCARD"), 3);
+}
+
+void TestExchangeFile::vCardNameParts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("n");
+    QTest::newRow("family and given names")
+        << "Kiss Anna Mária" << QByteArray("Kiss;Anna Mária;;;");
+    QTest::newRow("titles first") << "Dr. ifj. Nagy Péter" << QByteArray("Nagy;Péter;;Dr. ifj.;");
+    QTest::newRow("one word") << "Példa" << QByteArray("Példa;;;;");
+    QTest::newRow("a full stop alone is a name") << "Kft." << QByteArray("Kft.;;;;");
+    QTest::newRow("escaped") << "Kovács, János;" << QByteArray("Kovács\\,;János\\;;;;");
+}
+
+void TestExchangeFile::vCardNameParts()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, n);
+    VCardWriter writer;
+    writer.add(cim_rekord::fromTexts({name}));
+    QVERIFY2(writer.bytes().contains("\r\nN:" + n + "\r\n"), writer.bytes().constData());
 }
 
 void TestExchangeFile::exportOfAnEmptyBookWritesNothing()
