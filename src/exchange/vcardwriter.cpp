@@ -24,20 +24,16 @@ QByteArray folded(const QString &line)
 {
     const QByteArray bytes = line.toUtf8();
     QByteArray result;
-    qsizetype lineLength = 0;
-    for (qsizetype i = 0; i < bytes.size();) {
-        qsizetype length = 1;
-        while (i + length < bytes.size() && (static_cast<quint8>(bytes[i + length]) & 0xc0) == 0x80)
-            ++length;
-        if (lineLength + length > foldAt) {
-            result.append("\r\n ");
-            lineLength = 1;
-        }
-        result.append(bytes.sliced(i, length));
-        lineLength += length;
-        i += length;
+    qsizetype start = 0;
+    // A continuation line begins with the space that marks it.
+    for (qsizetype room = foldAt; bytes.size() - start > room; room = foldAt - 1) {
+        qsizetype end = start + room;
+        while ((static_cast<quint8>(bytes[end]) & 0xc0) == 0x80)
+            --end;
+        result += bytes.sliced(start, end - start) + "\r\n ";
+        start = end;
     }
-    return result + "\r\n";
+    return result + bytes.sliced(start) + "\r\n";
 }
 
 // N of a name in Hungarian order: the titles before it ("Dr.", "ifj.": words ending in a full
