@@ -12,11 +12,30 @@ AddressListView::AddressListView(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListView::clicked, this, &AddressListView::chooseIndex);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { emit selectionCountChanged(selectedRowCount()); });
 }
 
 void AddressListView::setLines(const QStringList &lines)
 {
+    // A reset model drops the selection without a signal of its own.
     m_model->setStringList(lines);
+    emit selectionCountChanged(0);
+}
+
+QStringList AddressListView::selectedLines() const
+{
+    QModelIndexList rows = selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    QStringList selected;
+    for (const QModelIndex &row : rows)
+        selected.append(row.data().toString());
+    return selected;
+}
+
+int AddressListView::selectedRowCount() const
+{
+    return static_cast<int>(selectionModel()->selectedRows().size());
 }
 
 QStringList AddressListView::lines() const

@@ -2,6 +2,7 @@
 
 #include "app/printeroutput.h"
 #include "app/userdialogs.h"
+#include "files/fieldtext.h"
 #include "printing/enveloperenderer.h"
 #include "printing/testsheet.h"
 
@@ -26,9 +27,15 @@ EnvelopePrinting::EnvelopePrinting(UserDialogs &dialogs)
 
 EnvelopePrinting::Outcome EnvelopePrinting::add(const EnvelopePage &envelope)
 {
-    if (!acceptLinesOutside(envelope))
+    return addAll({envelope});
+}
+
+EnvelopePrinting::Outcome EnvelopePrinting::addAll(const QList<EnvelopePage> &envelopes)
+{
+    if (envelopes.isEmpty() || !acceptLinesOutside(envelopes))
         return Outcome::NotAdded;
-    m_job.add(envelope);
+    for (const EnvelopePage &envelope : envelopes)
+        m_job.add(envelope);
     const auto answer = m_dialogs.message(
         QStringLiteral("Akarsz még további borítékot nyomtatni? \n\r\n\rEddigi kijelölve: ") +
             QString::number(m_job.envelopeCount()) + QStringLiteral(" db. boríték"),
@@ -111,19 +118,31 @@ void EnvelopePrinting::print(const QList<PrintPage> &pages, const QPrinter &prin
     }
 }
 
-bool EnvelopePrinting::acceptLinesOutside(const EnvelopePage &envelope)
+bool EnvelopePrinting::acceptLinesOutside(const QList<EnvelopePage> &envelopes)
 {
-    const QList<PrintedLine> outside =
-        EnvelopeRenderer::linesOutside(envelope, m_dialogs.defaultPrintableArea());
-    if (outside.isEmpty())
-        return true;
+    const PrintableArea area = m_dialogs.defaultPrintableArea();
     QStringList quoted;
-    for (const PrintedLine &line : outside)
-        quoted.append(u'„' + line.text + u'”');
-    const QString which =
-        outside.size() == 1
-            ? QStringLiteral("A(z) %1 sor kilóg a nyomtatható területről.").arg(quoted.first())
-            : QStringLiteral("Ezek a sorok kilógnak a nyomtatható területről: %1.")
-                  .arg(quoted.join(QStringLiteral(", ")));
-    return m_dialogs.confirm(which + QStringLiteral("\n\rMégis nyomtatja a borítékot?"), jobTitle);
+    QStringList recipients;
+    for (const EnvelopePage &envelope : envelopes) {
+        const QList<PrintedLine> outside = EnvelopeRenderer::linesOutside(envelope, area);
+        for (const PrintedLine &line : outside)
+            quoted.append(u'„' + line.text + u'”');
+        if (!outside.isEmpty())
+            recipients.append(u'„' + FieldText::trimmed(envelope.recipient[0]) + u'”');
+    }
+    if (quoted.isEmpty())
+        return true;
+    QString which;
+    if (envelopes.size() > 1) {
+        which = QStringLiteral("%1 borítékon van a nyomtatható területről kilógó sor: %2.")
+                    .arg(QString::number(recipients.size()), recipients.join(QStringLiteral(", ")));
+    } else if (quoted.size() == 1) {
+        which = QStringLiteral("A(z) %1 sor kilóg a nyomtatható területről.").arg(quoted.first());
+    } else {
+        which = QStringLiteral("Ezek a sorok kilógnak a nyomtatható területről: %1.")
+                    .arg(quoted.join(QStringLiteral(", ")));
+    }
+    const QString question = envelopes.size() > 1 ? QStringLiteral("Mégis nyomtatja a borítékokat?")
+                                                  : QStringLiteral("Mégis nyomtatja a borítékot?");
+    return m_dialogs.confirm(which + QStringLiteral("\n\r") + question, jobTitle);
 }

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "addressbook/addressfile.h"
+#include "addressbook/listedrecords.h"
 #include "addressbook/listline.h"
 #include "app/addresslistview.h"
 #include "app/clickablepicture.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,6 +61,10 @@ void MainWindow::connectControls()
     connect(form.deleteAction, &QAction::triggered, this, &MainWindow::deleteRecipient);
     connect(form.importAction, &QAction::triggered, this, &MainWindow::importAddresses);
     connect(form.exportAction, &QAction::triggered, this, &MainWindow::exportAddresses);
+    connect(form.selectionPrintAction, &QAction::triggered, this,
+            &MainWindow::printForSelectedRecipients);
+    connect(form.recipientList, &AddressListView::selectionCountChanged, this,
+            &MainWindow::showSelectionCount);
 
     connect(form.clearSenderButton, &QPushButton::clicked, this, &MainWindow::clearSender);
     connect(form.storeOwnAddressButton, &QPushButton::clicked, this, &MainWindow::storeOwnAddress);
@@ -332,11 +338,63 @@ void MainWindow::printEnvelope()
     const std::optional<EnvelopePage> envelope = envelopeToPrint(true);
     if (!envelope)
         return;
-    const EnvelopePrinting::Outcome outcome = m_printing.add(*envelope);
-    // The print button's tooltip names the recipient of the last envelope printed or kept.
+    showLastRecipient(m_printing.add(*envelope), m_form.recipientName->text());
+}
+
+void MainWindow::printForSelectedRecipients()
+{
+    const int tipus = chosenEnvelopeType();
+    if (const QString refusal = printRefusal(tipus, false); !refusal.isEmpty()) {
+        m_dialogs.error(refusal);
+        return;
+    }
+    const std::optional<QList<cim_rekord>> recipients = selectedRecipients();
+    if (!recipients || !m_dialogs.confirm(QStringLiteral("%1 borítékot nyomtat a kijelölt "
+                                                         "címzetteknek ?")
+                                              .arg(recipients->size()),
+                                          QStringLiteral(" Nyomtatás")))
+        return;
+    QList<EnvelopePage> envelopes;
+    for (const cim_rekord &rekord : *recipients) {
+        cim_rekord::Texts recipient = rekord.texts();
+        for (QString &text : recipient)
+            text = FieldText::singleLine(text);
+        envelopes.append({tipus, m_state.offsets, m_form.senderBoxes.texts(), recipient});
+    }
+    showLastRecipient(m_printing.addAll(envelopes), envelopes.last().recipient[0]);
+}
+
+std::optional<QList<cim_rekord>> MainWindow::selectedRecipients()
+{
+    QList<cim_rekord> records;
+    const auto error = ListedRecords::read(AddressFile::addressBook,
+                                           m_form.recipientList->selectedLines(), records);
+    if (!error)
+        return records;
+    if (!error->isStaleRecord()) {
+        refused(error);
+        return std::nullopt;
+    }
+    m_lists->showAgain();
+    m_dialogs.error(QStringLiteral("A kijelölt címzettek egyike (a(z) „%1” fájl %2), ezért egy "
+                                   "boríték sem került a nyomtatási feladatba.\nA lista újra "
+                                   "elkészült; jelölje ki újra a címzetteket.")
+                        .arg(error->fileName(), error->reason()));
+    return std::nullopt;
+}
+
+void MainWindow::showLastRecipient(EnvelopePrinting::Outcome outcome, const QString &name)
+{
     if (outcome == EnvelopePrinting::Outcome::Waiting ||
         outcome == EnvelopePrinting::Outcome::JobEnded)
-        m_form.printButton->setToolTip(m_form.recipientName->text());
+        m_form.printButton->setToolTip(name);
+}
+
+void MainWindow::showSelectionCount(int count)
+{
+    m_form.selectionPrintAction->setEnabled(count >= 1);
+    m_form.selectionCount->setText(count > 1 ? QStringLiteral("%1 címzett kijelölve").arg(count)
+                                             : QString());
 }
 
 void MainWindow::previewEnvelopes()
@@ -359,16 +417,21 @@ void MainWindow::printTestSheet()
 std::optional<EnvelopePage> MainWindow::envelopeToPrint(bool showRefusal)
 {
     const int tipus = chosenEnvelopeType();
-    QString refusal;
-    if (tipus == 0)
-        refusal = QStringLiteral(" Nincs kijelölve boríték típus!");
-    else if (isBlank(m_form.senderName) || isBlank(m_form.recipientName))
-        refusal = QStringLiteral("Nincs feladó vagy címzett...");
+    const QString refusal = printRefusal(tipus, true);
     if (refusal.isEmpty())
         return envelopeFromBoxes(tipus);
     if (showRefusal)
         m_dialogs.error(refusal);
     return std::nullopt;
+}
+
+QString MainWindow::printRefusal(int tipus, bool recipientFromBoxes) const
+{
+    if (tipus == 0)
+        return QStringLiteral(" Nincs kijelölve boríték típus!");
+    if (isBlank(m_form.senderName) || (recipientFromBoxes && isBlank(m_form.recipientName)))
+        return QStringLiteral("Nincs feladó vagy címzett...");
+    return QString();
 }
 
 int MainWindow::chosenEnvelopeType() const

@@ -68,6 +68,8 @@ private slots:
 
     void openDimensionsDialog(int tipus);
     void printEnvelope();
+    void printForSelectedRecipients();
+    void showSelectionCount(int count);
     void previewEnvelopes();
     void printTestSheet();
 
@@ -91,6 +93,15 @@ private:
     // a type is chosen and there is a sender and a recipient. Otherwise nothing, and the refusal
     // is shown when asked for.
     std::optional<EnvelopePage> envelopeToPrint(bool showRefusal);
+    // Why no envelope can be printed now: no type chosen, or no sender (or, when it is needed
+    // from the boxes, no recipient); empty when one can.
+    QString printRefusal(int tipus, bool recipientFromBoxes) const;
+    // The records of the recipients selected in the list, read again from the address book; a
+    // refusal is shown and nothing given when any of them cannot be read as listed.
+    std::optional<QList<cim_rekord>> selectedRecipients();
+    // After an envelope or a batch went to the job, the print button's tooltip names the
+    // recipient of the last one.
+    void showLastRecipient(EnvelopePrinting::Outcome outcome, const QString &name);
 
     // Asks whether to store a record change: the question, the name on a line of its own and
     // " tételt ?".

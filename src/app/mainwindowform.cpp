@@ -185,6 +185,10 @@ void MainWindowForm::setupMenus(QMainWindow *window)
                             QStringLiteral("previewAction"), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     testPrintAction = command(envelopeMenu, QStringLiteral("&Próbanyomat sima papírra..."),
                               QStringLiteral("testPrintAction"));
+    selectionPrintAction =
+        command(envelopeMenu, QStringLiteral("&Borítékok a kijelölt címzetteknek..."),
+                QStringLiteral("selectionPrintAction"), Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    selectionPrintAction->setEnabled(false);
 
     QMenu *addressBookMenu = bar->addMenu(QStringLiteral("&Címtár"));
     addressBookMenu->setObjectName(QStringLiteral("addressBookMenu"));
@@ -289,9 +293,13 @@ void MainWindowForm::setupRecipientHalf(QWidget *client)
               Twips::rect(6570, 30, 1185, 285));
     recipientList = sortedList(client, QStringLiteral("List2"), Twips::rect(6030, 300, 2445, 2985),
                                QStringLiteral("Címzettek listája"));
+    recipientList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Delete deletes while the list has the focus; in a text box it deletes a letter.
     deleteAction->setShortcutContext(Qt::WidgetShortcut);
     recipientList->addAction(deleteAction);
+    // In the free space left of "Teljes lista"; shown while several lines are selected.
+    selectionCount = label(client, QStringLiteral("selectionCount"), QString(),
+                           Twips::rect(4800, 3390, 2430, 255), regular, right);
     fullListButton =
         button(client, QStringLiteral("cmd_cimzett_keres"), QStringLiteral("&Teljes lista"),
                Twips::rect(7290, 3360, 1095, 315), formFont);

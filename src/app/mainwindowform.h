@@ -8,6 +8,7 @@
 class AddressListView;
 class ClickablePicture;
 class QAction;
+class QLabel;
 class QMainWindow;
 class QPushButton;
 class QRadioButton;
@@ -42,9 +43,11 @@ class QWidget;
 //   clearRecipientButton      Command3D2             "Mezők törlése" on the recipient side
 //
 // The commands beyond the control table live in menus to the right of "Kilépés", all made in
-// setupMenus: the "Boríték" menu's previewAction ("Előnézet...") and testPrintAction
-// ("Próbanyomat sima papírra..."), the "Címtár" menu's deleteAction ("Törlés..."), importAction
-// ("Importálás...") and exportAction ("Exportálás...").
+// setupMenus: the "Boríték" menu's previewAction ("Előnézet..."), testPrintAction
+// ("Próbanyomat sima papírra...") and selectionPrintAction ("Borítékok a kijelölt
+// címzetteknek..."), the "Címtár" menu's deleteAction ("Törlés..."), importAction
+// ("Importálás...") and exportAction ("Exportálás..."). The label selectionCount, in the free
+// space left of "Teljes lista", tells how many recipients are selected while there are several.
 //
 // Labels and the dividing line carry their names too (Label1_0, Label2_5, Line1 and so on) but no
 // member holds them, as nothing changes them.
@@ -61,6 +64,7 @@ struct MainWindowForm {
     QAction *deleteAction = nullptr;
     QAction *importAction = nullptr;
     QAction *exportAction = nullptr;
+    QAction *selectionPrintAction = nullptr;
 
     TextBoxGroup<4> senderBoxes;
     TextBox *senderName = nullptr;
@@ -79,6 +83,7 @@ struct MainWindowForm {
     ClickablePicture *legacyImportBox = nullptr;
 
     AddressListView *recipientList = nullptr;
+    QLabel *selectionCount = nullptr;
     QPushButton *fullListButton = nullptr;
     TextBox *recipientSearch = nullptr;
     TextBoxGroup<5> recipientBoxes;

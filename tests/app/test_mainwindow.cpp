@@ -287,7 +287,7 @@ void TestMainWindow::menusToTheRightOfKilepes()
     }
     QCOMPARE(menus, (QStringList{"&Kilépés",
                                  "&Boríték;&Előnézet...|Ctrl+Shift+E;&Próbanyomat sima "
-                                 "papírra...|",
+                                 "papírra...|;&Borítékok a kijelölt címzetteknek...|Ctrl+Shift+P",
                                  "&Címtár;&Törlés...|Del;|;&Importálás...|;&Exportálás...|"}));
     QCOMPARE(f.window.menuBar()->actions().first(), f.exitItem());
 }

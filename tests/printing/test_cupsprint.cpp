@@ -1,3 +1,4 @@
+#include "app/addresslistview.h"
 #include "support/environmentskip.h"
 #include "support/pdfreader.h"
 #include "support/testbytes.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -113,6 +115,7 @@ private slots:
     void testSheetRulersStartAtThePrintableCorner_data();
     void testSheetRulersStartAtThePrintableCorner();
     void threeEnvelopesReachTheQueueAsOneJob();
+    void aBatchOfFiveIsOneJobOfFivePages();
     void cancelledJobsSendNothing();
     void aRefusingQueueIsReported();
 };
@@ -236,6 +239,31 @@ void TestCupsPrint::threeEnvelopesReachTheQueueAsOneJob()
     QCOMPARE(receivedJobs(queue), jobsBefore + 1);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
     QCOMPARE(PdfReader::pages(printedFile(queue)).size(), 3);
+}
+
+void TestCupsPrint::aBatchOfFiveIsOneJobOfFivePages()
+{
+    const QString queue = QStringLiteral("tamrelo-whole");
+    Fixture f;
+    QByteArray book;
+    for (int i = 1; i <= 5; ++i)
+        book += addressRecordBytes({QStringLiteral("Címzett %1").arg(i), {}, "Győr"});
+    WorkDir::writeFile("cimz.dat", book);
+    f.button("cmd_cimzett_keres")->click();
+    f.list("List2")->selectAll();
+    const int jobsBefore = receivedJobs(queue);
+    QFile::remove(printedFile(queue));
+    f.chooseInPrintDialog(queue);
+    f.dialogs.answer({Answer::Yes, Answer::No});
+    f.window.findChild<QAction *>("selectionPrintAction")->trigger();
+    QCOMPARE(f.dialogs.asked().size(), 2);
+
+    QCOMPARE(receivedJobs(queue), jobsBefore + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
+    QCOMPARE(PdfReader::pages(printedFile(queue)).size(), 5);
+    const QList<PdfWord> words = PdfReader::words(printedFile(queue));
+    for (int page = 1; page <= 5; ++page)
+        QCOMPARE(PdfReader::lines(words, page).value(1), QStringLiteral("Címzett %1").arg(page));
 }
 
 void TestCupsPrint::cancelledJobsSendNothing()

@@ -78,11 +78,12 @@ void WindowFixture::setTexts(const QStringList &boxNames, const QStringList &tex
         box(boxNames[i])->setText(texts.value(i));
 }
 
-void WindowFixture::clickLine(const QString &listName, int row) const
+void WindowFixture::clickLine(const QString &listName, int row,
+                              Qt::KeyboardModifiers modifiers) const
 {
     AddressListView *view = list(listName);
     const QRect rect = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, rect.center());
 }
 
 void WindowFixture::print(UserDialogs::Answer answer)

@@ -42,8 +42,8 @@ struct WindowFixture {
 
     QStringList texts(const QStringList &boxNames) const;
     void setTexts(const QStringList &boxNames, const QStringList &texts) const;
-    // Clicks line row of a list with the mouse.
-    void clickLine(const QString &listName, int row) const;
+    // Clicks line row of a list with the mouse, with Ctrl or Shift held when given.
+    void clickLine(const QString &listName, int row, Qt::KeyboardModifiers modifiers = {}) const;
 
     // Clicks the print button and answers the question that follows with answer.
     void print(UserDialogs::Answer answer);
