@@ -1,4 +1,8 @@
+#include "addressbook/addresslisting.h"
+#include "addressbook/listedrecords.h"
+#include "addressbook/listorder.h"
 #include "benchsupport.h"
+#include "files/fieldtext.h"
 #include "printing/enveloperenderer.h"
 #include "printing/pageprinter.h"
 #include "printing/printjob.h"
@@ -46,7 +50,45 @@ void printJobToPdf(benchmark::State &state)
     state.counters["rss_growth_MB"] = static_cast<double>(peakResidentBytes() - memoryBefore) / 1e6;
 }
 
+// A batch for recipients selected in the list of a large address book: their records read again
+// from the file, an envelope each, the job written to a PDF file.
+void printBatchToPdf(benchmark::State &state)
+{
+    GeneratedAddressBook book(100000);
+    ListOrder order;
+    AddressListing listing;
+    if (AddressListing::find(QString(), order, listing))
+        state.SkipWithError("the address book could not be listed");
+    QStringList selected;
+    const qsizetype step = listing.lines.size() / state.range(0);
+    for (qsizetype i = 0; i < listing.lines.size() && selected.size() < state.range(0); i += step)
+        selected.append(listing.lines[i]);
+    QTemporaryDir dir;
+    resetPeakResident();
+    const qint64 memoryBefore = residentBytes();
+    for (auto _ : state) {
+        QList<cim_rekord> recipients;
+        if (ListedRecords::read(QStringLiteral("cimz.dat"), selected, recipients))
+            state.SkipWithError("the selected records could not be read");
+        PrintJob job;
+        for (const cim_rekord &rekord : recipients) {
+            const cim_rekord::Texts texts = rekord.texts();
+            job.add({1,
+                     {12, 8, 45, 90},
+                     {"Szabó Anna", "Kiss utca 2.", "1011 Budapest", ""},
+                     {FieldText::singleLine(texts[0]), FieldText::singleLine(texts[1]),
+                      FieldText::singleLine(texts[2]), FieldText::singleLine(texts[3]),
+                      FieldText::singleLine(texts[4])}});
+        }
+        if (PagePrinter::writePdf(dir.filePath(QStringLiteral("batch.pdf")),
+                                  EnvelopeRenderer::pages(job.take()), PrintableArea{}))
+            state.SkipWithError("the job could not be printed");
+    }
+    state.counters["rss_growth_MB"] = static_cast<double>(peakResidentBytes() - memoryBefore) / 1e6;
+}
+
 } // namespace
 
 BENCHMARK(drawOneEnvelope)->Unit(benchmark::kMicrosecond);
 BENCHMARK(printJobToPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(printBatchToPdf)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -299,7 +299,8 @@ void MainWindowForm::setupRecipientHalf(QWidget *client)
     recipientList->addAction(deleteAction);
     // In the free space left of "Teljes lista"; shown while several lines are selected.
     selectionCount = label(client, QStringLiteral("selectionCount"), QString(),
-                           Twips::rect(4800, 3390, 2430, 255), regular, right);
+                           Twips::rect(4800, 3360, 2430, 315), regular,
+                           Qt::AlignRight | Qt::AlignVCenter);
     fullListButton =
         button(client, QStringLiteral("cmd_cimzett_keres"), QStringLiteral("&Teljes lista"),
                Twips::rect(7290, 3360, 1095, 315), formFont);
