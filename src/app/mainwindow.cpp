@@ -3,9 +3,12 @@
 #include "addressbook/addressfile.h"
 #include "addressbook/listedrecords.h"
 #include "addressbook/listline.h"
+#include "app/abouttext.h"
+#include "app/addresscheckwindow.h"
 #include "app/addresslistview.h"
 #include "app/clickablepicture.h"
 #include "app/dimensionsdialog.h"
+#include "app/postcodehint.h"
 #include "app/userdialogs.h"
 #include "app/windowfonts.h"
 #include "app/windowplacement.h"
@@ -61,6 +64,8 @@ void MainWindow::connectControls()
     connect(form.deleteAction, &QAction::triggered, this, &MainWindow::deleteRecipient);
     connect(form.importAction, &QAction::triggered, this, &MainWindow::importAddresses);
     connect(form.exportAction, &QAction::triggered, this, &MainWindow::exportAddresses);
+    connect(form.checkAction, &QAction::triggered, this, &MainWindow::checkAddressBook);
+    connect(form.aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
     connect(form.selectionPrintAction, &QAction::triggered, this,
             &MainWindow::printForSelectedRecipients);
     connect(form.recipientList, &AddressListView::selectionCountChanged, this,
@@ -95,6 +100,7 @@ void MainWindow::connectControls()
     connect(form.modifyRecipientButton, &QPushButton::clicked, this, &MainWindow::modifyRecipient);
     moveFocusOnEnter(form.recipientBoxes);
     connect(form.recipientPostcode, &QLineEdit::returnPressed, this, &MainWindow::addRecipient);
+    new PostcodeHint(form.recipientPostcode, form.recipientTown);
 }
 
 void MainWindow::load()
@@ -323,6 +329,40 @@ void MainWindow::importAddresses()
 void MainWindow::exportAddresses()
 {
     m_exchange.exportFile();
+}
+
+void MainWindow::checkAddressBook()
+{
+    if (!m_checkWindow) {
+        m_checkWindow = new AddressCheckWindow(m_dialogs, this);
+        connect(m_checkWindow, &AddressCheckWindow::recordChosen, this,
+                &MainWindow::showCheckedRecipient);
+        m_checkWindow->placeBesideMainWindow();
+    }
+    m_checkWindow->refresh();
+    m_checkWindow->show();
+    m_checkWindow->raise();
+    m_checkWindow->activateWindow();
+}
+
+void MainWindow::showCheckedRecipient(qint64 recordNumber, const cim_rekord &asChecked)
+{
+    std::optional<cim_rekord> rekord;
+    if (refused(AddressFile::readRecord(AddressFile::addressBook, recordNumber, rekord)))
+        return;
+    if (rekord != asChecked) {
+        m_dialogs.error(QStringLiteral("A címjegyzék megváltozott az ellenőrzés óta, ezért az "
+                                       "ellenőrzés újra lefutott: válassza ki újra a címet."));
+        m_checkWindow->refresh();
+        return;
+    }
+    showSelectedRecipient(recordNumber, *rekord);
+}
+
+void MainWindow::showAbout()
+{
+    m_dialogs.message(AboutText::text(), QStringLiteral("Névjegy"), UserDialogs::Buttons::Ok,
+                      UserDialogs::Icon::Information);
 }
 
 void MainWindow::openDimensionsDialog(int tipus)

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+class AddressCheckWindow;
 class FileError;
 class UserDialogs;
 
@@ -24,7 +25,8 @@ class UserDialogs;
  * its order; a change at the selected record's number is written only while the file still holds
  * that record as it was read. EnvelopePrinting owns the print job (the one place its count lives)
  * and the dialogs around it; envelopes collect in it until the user ends the job, and only then is
- * the printer chosen and every page drawn for it.
+ * the printer chosen and every page drawn for it. PostcodeHint watches the recipient's postcode
+ * and town as they are typed or shown; AddressCheckWindow checks the whole address book.
  *
  * Every way of leaving (the "Kilépés" menu answered Yes, the window's close button, the session
  * ending) closes the window, and closeEvent alone decides whether it may close: with envelopes
@@ -65,6 +67,9 @@ private slots:
     void importLegacyFile();
     void importAddresses();
     void exportAddresses();
+    void checkAddressBook();
+    void showCheckedRecipient(qint64 recordNumber, const cim_rekord &asChecked);
+    void showAbout();
 
     void openDimensionsDialog(int tipus);
     void printEnvelope();
@@ -119,4 +124,6 @@ private:
     std::optional<AddressLists> m_lists;
     EnvelopePrinting m_printing;
     AddressExchange m_exchange;
+    // Made when the address book is first checked; kept, with its sorting, until the program ends.
+    AddressCheckWindow *m_checkWindow = nullptr;
 };

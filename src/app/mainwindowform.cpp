@@ -199,6 +199,14 @@ void MainWindowForm::setupMenus(QMainWindow *window)
         command(addressBookMenu, QStringLiteral("&Importálás..."), QStringLiteral("importAction"));
     exportAction =
         command(addressBookMenu, QStringLiteral("&Exportálás..."), QStringLiteral("exportAction"));
+    addressBookMenu->addSeparator();
+    checkAction = command(addressBookMenu, QStringLiteral("&Címjegyzék ellenőrzése..."),
+                          QStringLiteral("checkAction"));
+
+    QMenu *helpMenu = bar->addMenu(QStringLiteral("&Súgó"));
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    aboutAction = command(helpMenu, QStringLiteral("&Névjegy..."), QStringLiteral("aboutAction"));
+    aboutAction->setMenuRole(QAction::AboutRole);
 }
 
 void MainWindowForm::setupSenderHalf(QWidget *client)
@@ -298,9 +306,9 @@ void MainWindowForm::setupRecipientHalf(QWidget *client)
     deleteAction->setShortcutContext(Qt::WidgetShortcut);
     recipientList->addAction(deleteAction);
     // In the free space left of "Teljes lista"; shown while several lines are selected.
-    selectionCount = label(client, QStringLiteral("selectionCount"), QString(),
-                           Twips::rect(4800, 3360, 2430, 315), regular,
-                           Qt::AlignRight | Qt::AlignVCenter);
+    selectionCount =
+        label(client, QStringLiteral("selectionCount"), QString(),
+              Twips::rect(4800, 3360, 2430, 315), regular, Qt::AlignRight | Qt::AlignVCenter);
     fullListButton =
         button(client, QStringLiteral("cmd_cimzett_keres"), QStringLiteral("&Teljes lista"),
                Twips::rect(7290, 3360, 1095, 315), formFont);

@@ -46,7 +46,9 @@ class QWidget;
 // setupMenus: the "Boríték" menu's previewAction ("Előnézet..."), testPrintAction
 // ("Próbanyomat sima papírra...") and selectionPrintAction ("Borítékok a kijelölt
 // címzetteknek..."), the "Címtár" menu's deleteAction ("Törlés..."), importAction
-// ("Importálás...") and exportAction ("Exportálás..."). The label selectionCount, in the free
+// ("Importálás..."), exportAction ("Exportálás...") and checkAction ("Címjegyzék
+// ellenőrzése..."), and, last, the "Súgó" menu's aboutAction ("Névjegy..."). The label
+// selectionCount, in the free
 // space left of "Teljes lista", tells how many recipients are selected while there are several.
 //
 // Labels and the dividing line carry their names too (Label1_0, Label2_5, Line1 and so on) but no
@@ -65,6 +67,8 @@ struct MainWindowForm {
     QAction *importAction = nullptr;
     QAction *exportAction = nullptr;
     QAction *selectionPrintAction = nullptr;
+    QAction *checkAction = nullptr;
+    QAction *aboutAction = nullptr;
 
     TextBoxGroup<4> senderBoxes;
     TextBox *senderName = nullptr;

@@ -13,8 +13,10 @@
 UserDialogs::Answer QtUserDialogs::message(const QString &text, const QString &title,
                                            Buttons buttons, Icon icon)
 {
-    QMessageBox box(icon == Icon::Question ? QMessageBox::Question : QMessageBox::NoIcon, title,
-                    withLineBreaks(text), QMessageBox::NoButton, m_parent);
+    const QMessageBox::Icon shown = icon == Icon::Question      ? QMessageBox::Question
+                                    : icon == Icon::Information ? QMessageBox::Information
+                                                                : QMessageBox::NoIcon;
+    QMessageBox box(shown, title, withLineBreaks(text), QMessageBox::NoButton, m_parent);
     box.setTextFormat(Qt::PlainText);
     switch (buttons) {
     case Buttons::Ok:

@@ -16,7 +16,7 @@ class QPrinter;
 class UserDialogs {
 public:
     enum class Buttons { Ok, YesNo, YesNoCancel };
-    enum class Icon { None, Question };
+    enum class Icon { None, Question, Information };
     enum class Answer { Ok, Yes, No, Cancel };
 
     // A file chosen in the file dialog, and the format of the filter chosen with it.

@@ -288,7 +288,9 @@ void TestMainWindow::menusToTheRightOfKilepes()
     QCOMPARE(menus, (QStringList{"&Kilépés",
                                  "&Boríték;&Előnézet...|Ctrl+Shift+E;&Próbanyomat sima "
                                  "papírra...|;&Borítékok a kijelölt címzetteknek...|Ctrl+Shift+P",
-                                 "&Címtár;&Törlés...|Del;|;&Importálás...|;&Exportálás...|"}));
+                                 "&Címtár;&Törlés...|Del;|;&Importálás...|;&Exportálás...|;|;"
+                                 "&Címjegyzék ellenőrzése...|",
+                                 "&Súgó;&Névjegy...|"}));
     QCOMPARE(f.window.menuBar()->actions().first(), f.exitItem());
 }
 

@@ -1,0 +1,21 @@
+#include "app/abouttext.h"
+
+namespace AboutText {
+
+QString text()
+{
+    return QStringLiteral("Tamrelo – borítékcímző program\n"
+                          "Változat: %1\n"
+                          "\n"
+                          "© A Tamrelo fejlesztői. Minden jog fenntartva.\n"
+                          "\n"
+                          "Irányítószám-adatok: GeoNames (geonames.org), CC BY 4.0\n"
+                          "https://creativecommons.org/licenses/by/4.0/\n"
+                          "A program az adatokból csak az irányítószámokat és a települések "
+                          "nevét használja. Az adatok tájékoztató jellegűek, és úgy, ahogy "
+                          "vannak, minden garancia nélkül kerülnek a programba: ezért az "
+                          "eltérés csak figyelmeztetés, sosem hiba.")
+        .arg(QStringLiteral(TAMRELO_VERSION));
+}
+
+} // namespace AboutText

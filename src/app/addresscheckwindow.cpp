@@ -1,0 +1,108 @@
+#include "app/addresscheckwindow.h"
+
+#include "addressbook/addressfile.h"
+#include "app/addressproblemmodel.h"
+#include "app/userdialogs.h"
+#include "postcodes/addressbookcheck.h"
+#include "postcodes/postcodebook.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+AddressCheckWindow::AddressCheckWindow(UserDialogs &dialogs, QWidget *mainWindow)
+    : QWidget(mainWindow, Qt::Window)
+    , m_dialogs(dialogs)
+    , m_summary(new QLabel(this))
+    , m_table(new QTableView(this))
+    , m_problems(new AddressProblemModel(this))
+    , m_sorted(new QSortFilterProxyModel(this))
+{
+    setObjectName(QStringLiteral("addressCheckWindow"));
+    setWindowTitle(QStringLiteral("Címjegyzék ellenőrzése"));
+    m_summary->setObjectName(QStringLiteral("checkSummary"));
+    m_summary->setWordWrap(true);
+
+    m_sorted->setSourceModel(m_problems);
+    m_sorted->setSortLocaleAware(true);
+    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+    m_table->setObjectName(QStringLiteral("checkTable"));
+    m_table->setAccessibleName(QStringLiteral("Gyanús irányítószámú címek"));
+    m_table->setModel(m_sorted);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(AddressProblemModel::RecordNumber, Qt::AscendingOrder);
+    // Enter and a double-click both activate a row.
+    connect(m_table, &QTableView::activated, this, &AddressCheckWindow::chooseRow);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *refreshButton =
+        buttons->addButton(QStringLiteral("&Frissítés"), QDialogButtonBox::ActionRole);
+    refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    refreshButton->setShortcut(QKeySequence::Refresh);
+    connect(refreshButton, &QPushButton::clicked, this, &AddressCheckWindow::refresh);
+    QPushButton *closeButton = buttons->addButton(QDialogButtonBox::Close);
+    closeButton->setText(QStringLiteral("&Bezárás"));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(buttons);
+    resize(660, 380);
+}
+
+void AddressCheckWindow::refresh()
+{
+    AddressBookCheck check;
+    if (const auto error = check.run(AddressFile::addressBook, PostcodeBook::shipped())) {
+        m_dialogs.error(error->message());
+        return;
+    }
+    const qsizetype found = check.problems().size();
+    m_problems->setProblems(check.problems());
+    m_table->setVisible(found > 0);
+    if (check.recordCount() == 0)
+        m_summary->setText(QStringLiteral("A címjegyzék üres."));
+    else if (found == 0)
+        m_summary->setText(QStringLiteral("Minden irányítószám illik a helységéhez (%1 cím).")
+                               .arg(check.recordCount()));
+    else
+        m_summary->setText(QStringLiteral("%1 címnél érdemes megnézni az irányítószámot "
+                                          "(összesen %2 cím). Dupla kattintásra vagy Enterre a "
+                                          "cím a címzett mezőibe kerül: ott javítható, majd "
+                                          "„Módosít”.")
+                               .arg(found)
+                               .arg(check.recordCount()));
+    m_table->resizeColumnsToContents();
+}
+
+void AddressCheckWindow::placeBesideMainWindow()
+{
+    const QWidget *mainWindow = parentWidget();
+    const QRect main = mainWindow->frameGeometry();
+    const QRect screen = mainWindow->screen()->availableGeometry();
+    const int gap = 8;
+    int left = main.right() + gap;
+    if (left + width() > screen.right())
+        left = qMax(screen.left(), main.left() - gap - frameGeometry().width());
+    move(left, qBound(screen.top(), main.top(), qMax(screen.top(), screen.bottom() - height())));
+}
+
+void AddressCheckWindow::chooseRow(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const AddressProblem &row = m_problems->problem(m_sorted->mapToSource(index).row());
+    emit recordChosen(row.recordNumber, row.rekord);
+}

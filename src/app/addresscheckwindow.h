@@ -1,0 +1,41 @@
+#pragma once
+
+#include "addressbook/cim_rekord.h"
+
+#include <QWidget>
+
+class AddressProblemModel;
+class QLabel;
+class QModelIndex;
+class QSortFilterProxyModel;
+class QTableView;
+class UserDialogs;
+
+// The address-book check's own window, beside the main window and open while the user works
+// there. It lists the records whose postcode does not fit their town, sortable by any column;
+// choosing a row (double-click or Enter) reports that record, and "Frissítés" checks the address
+// book again. A book with nothing to report says so in one line instead of an empty table.
+class AddressCheckWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    AddressCheckWindow(UserDialogs &dialogs, QWidget *mainWindow);
+
+    // Reads and checks the address book again and shows what it found.
+    void refresh();
+    // Moves the window to the right of the main window, or to its left where the screen ends.
+    void placeBesideMainWindow();
+
+signals:
+    // A row was chosen: its record number, and the record as the check read it.
+    void recordChosen(qint64 recordNumber, const cim_rekord &asChecked);
+
+private:
+    void chooseRow(const QModelIndex &index);
+
+    UserDialogs &m_dialogs;
+    QLabel *m_summary;
+    QTableView *m_table;
+    AddressProblemModel *m_problems;
+    QSortFilterProxyModel *m_sorted;
+};

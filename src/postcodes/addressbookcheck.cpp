@@ -1,0 +1,34 @@
+#include "postcodes/addressbookcheck.h"
+
+#include "addressbook/addressfile.h"
+#include "files/codepage.h"
+
+std::optional<FileError> AddressBookCheck::run(const QString &fileName, const PostcodeBook &book)
+{
+    m_recordCount = 0;
+    m_problems.clear();
+    AddressFile file(fileName);
+    if (auto error = file.open(RecordFile::Access::Read))
+        return error;
+    // Only the town and the postcode are decoded for every record; most records are fine.
+    constexpr qsizetype townOffset = cim_rekord::nev1Width + cim_rekord::nev2Width;
+    constexpr qsizetype postcodeOffset =
+        townOffset + cim_rekord::helysegWidth + cim_rekord::utcaWidth;
+    QString town;
+    QString postcode;
+    qint64 count = 0;
+    QList<AddressProblem> found;
+    auto error = file.scan([&](qint64 n, QByteArrayView record) {
+        ++count;
+        CodePage::decodeInto(record.sliced(townOffset, cim_rekord::helysegWidth), town);
+        CodePage::decodeInto(record.sliced(postcodeOffset, cim_rekord::irszamWidth), postcode);
+        PostcodeVerdict verdict = PostcodeVerdict::of(book, postcode, town);
+        if (verdict.kind != PostcodeVerdict::Kind::Matches)
+            found.append({n, cim_rekord::fromBytes(record), std::move(verdict)});
+    });
+    if (error)
+        return error;
+    m_recordCount = count;
+    m_problems = std::move(found);
+    return std::nullopt;
+}

@@ -1,0 +1,67 @@
+#include "postcodes/postcodebook.h"
+
+#include <QFile>
+
+namespace {
+
+// The digits' value, or -1 when the text is not exactly four ASCII digits.
+int fourDigitValue(QByteArrayView text)
+{
+    if (text.size() != 4)
+        return -1;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+PostcodeBook PostcodeBook::fromText(QByteArrayView text)
+{
+    PostcodeBook book;
+    for (const QByteArray &line : text.toByteArray().split('\n')) {
+        if (line.startsWith('#'))
+            continue;
+        const QList<QByteArray> fields = line.trimmed().split('\t');
+        const int postcode = fourDigitValue(fields.first());
+        if (postcode < 0 || fields.size() < 2)
+            continue;
+        Entry &entry = book.m_entries[postcode];
+        for (qsizetype i = 1; i < fields.size(); ++i) {
+            const QString name = QString::fromUtf8(fields[i]).trimmed();
+            if (name.isEmpty() || entry.names.contains(name))
+                continue;
+            entry.names.append(name);
+            entry.foldedNames.append(name.toCaseFolded());
+        }
+        if (entry.names.isEmpty())
+            book.m_entries.remove(postcode);
+    }
+    return book;
+}
+
+const PostcodeBook &PostcodeBook::shipped()
+{
+    static const PostcodeBook book = [] {
+        QFile table(QStringLiteral(":/postcodes/hu-postcodes.tsv"));
+        return table.open(QIODevice::ReadOnly) ? fromText(table.readAll()) : PostcodeBook();
+    }();
+    return book;
+}
+
+const QStringList &PostcodeBook::settlements(int postcode) const
+{
+    static const QStringList none;
+    const auto found = m_entries.constFind(postcode);
+    return found == m_entries.cend() ? none : found->names;
+}
+
+bool PostcodeBook::serves(int postcode, QStringView foldedName) const
+{
+    const auto found = m_entries.constFind(postcode);
+    return found != m_entries.cend() && found->foldedNames.contains(foldedName);
+}
