@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -21,24 +20,23 @@ AddressCheckWindow::AddressCheckWindow(UserDialogs &dialogs, QWidget *mainWindow
     , m_summary(new QLabel(this))
     , m_table(new QTableView(this))
     , m_problems(new AddressProblemModel(this))
-    , m_sorted(new QSortFilterProxyModel(this))
 {
     setObjectName(QStringLiteral("addressCheckWindow"));
     setWindowTitle(QStringLiteral("Címjegyzék ellenőrzése"));
     m_summary->setObjectName(QStringLiteral("checkSummary"));
     m_summary->setWordWrap(true);
 
-    m_sorted->setSourceModel(m_problems);
-    m_sorted->setSortLocaleAware(true);
-    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
     m_table->setObjectName(QStringLiteral("checkTable"));
     m_table->setAccessibleName(QStringLiteral("Gyanús irányítószámú címek"));
-    m_table->setModel(m_sorted);
+    m_table->setModel(m_problems);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
+    // One line of text a row, so a long list shows many at once.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(AddressProblemModel::RecordNumber, Qt::AscendingOrder);
@@ -71,6 +69,9 @@ void AddressCheckWindow::refresh()
     }
     const qsizetype found = check.problems().size();
     m_problems->setProblems(check.problems());
+    // The rows come in record order; they keep the order the user chose.
+    const QHeaderView *header = m_table->horizontalHeader();
+    m_problems->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
     m_table->setVisible(found > 0);
     if (check.recordCount() == 0)
         m_summary->setText(QStringLiteral("A címjegyzék üres."));
@@ -103,6 +104,6 @@ void AddressCheckWindow::chooseRow(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    const AddressProblem &row = m_problems->problem(m_sorted->mapToSource(index).row());
+    const AddressProblem &row = m_problems->problem(index.row());
     emit recordChosen(row.recordNumber, row.rekord);
 }

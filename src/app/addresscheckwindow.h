@@ -7,7 +7,6 @@
 class AddressProblemModel;
 class QLabel;
 class QModelIndex;
-class QSortFilterProxyModel;
 class QTableView;
 class UserDialogs;
 
@@ -37,5 +36,4 @@ private:
     QLabel *m_summary;
     QTableView *m_table;
     AddressProblemModel *m_problems;
-    QSortFilterProxyModel *m_sorted;
 };

@@ -2,6 +2,10 @@
 
 #include "files/fieldtext.h"
 
+#include <QCollator>
+#include <algorithm>
+#include <numeric>
+
 void AddressProblemModel::setProblems(QList<AddressProblem> problems)
 {
     beginResetModel();
@@ -27,20 +31,25 @@ QVariant AddressProblemModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QVariant();
-    const AddressProblem &row = m_problems.at(index.row());
-    switch (index.column()) {
-    case RecordNumber:
-        return row.recordNumber;
+    if (index.column() == RecordNumber)
+        return m_problems.at(index.row()).recordNumber;
+    return text(index.row(), index.column());
+}
+
+QString AddressProblemModel::text(int row, int column) const
+{
+    const cim_rekord &rekord = m_problems.at(row).rekord;
+    switch (column) {
     case Name:
-        return FieldText::trimmed(row.rekord.nev1);
+        return FieldText::trimmed(rekord.nev1);
     case Town:
-        return FieldText::trimmed(row.rekord.helyseg);
+        return FieldText::trimmed(rekord.helyseg);
     case Postcode:
-        return FieldText::trimmed(row.rekord.irszam);
+        return FieldText::trimmed(rekord.irszam);
     case Settlements:
-        return m_findings.at(index.row());
+        return m_findings.at(row);
     default:
-        return QVariant();
+        return QString::number(m_problems.at(row).recordNumber);
     }
 }
 
@@ -62,4 +71,51 @@ QVariant AddressProblemModel::headerData(int section, Qt::Orientation orientatio
     default:
         return QVariant();
     }
+}
+
+void AddressProblemModel::sort(int column, Qt::SortOrder order)
+{
+    const int rows = rowCount();
+    std::vector<int> byOrder(rows);
+    std::iota(byOrder.begin(), byOrder.end(), 0);
+    const auto recordOrder = [&](int a, int b) {
+        return m_problems.at(a).recordNumber < m_problems.at(b).recordNumber;
+    };
+    if (column == RecordNumber) {
+        std::sort(byOrder.begin(), byOrder.end(), recordOrder);
+    } else {
+        // A key per row, made once, keeps the sort of a long list quick.
+        QCollator collator(QLocale(QLocale::Hungarian, QLocale::Hungary));
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(rows);
+        for (int row = 0; row < rows; ++row)
+            keys.push_back(collator.sortKey(text(row, column)));
+        std::sort(byOrder.begin(), byOrder.end(), [&](int a, int b) {
+            const int compared = keys[a].compare(keys[b]);
+            return compared != 0 ? compared < 0 : recordOrder(a, b);
+        });
+    }
+    if (order == Qt::DescendingOrder)
+        std::reverse(byOrder.begin(), byOrder.end());
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QList<AddressProblem> problems;
+    QStringList findings;
+    problems.reserve(rows);
+    findings.reserve(rows);
+    std::vector<int> newRow(rows);
+    for (int row = 0; row < rows; ++row) {
+        problems.append(m_problems.at(byOrder[row]));
+        findings.append(m_findings.at(byOrder[row]));
+        newRow[byOrder[row]] = row;
+    }
+    m_problems = std::move(problems);
+    m_findings = std::move(findings);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    for (const QModelIndex &index : before)
+        after.append(this->index(newRow[index.row()], index.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -5,8 +5,9 @@
 #include <QAbstractTableModel>
 
 // The records the address-book check found, a row each: record number, name, town, postcode and
-// the settlements the postcode serves (or why it serves none). The record number sorts as a
-// number.
+// the settlements the postcode serves (or why it serves none). It sorts itself: the record number
+// as a number, the texts in Hungarian alphabetical order whatever the system's language, ties in
+// record order.
 class AddressProblemModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -23,8 +24,12 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
+    // The rows' texts in a column, as shown.
+    QString text(int row, int column) const;
+
     QList<AddressProblem> m_problems;
     // Each row's last column, made once: sorting by it compares these texts many times.
     QStringList m_findings;

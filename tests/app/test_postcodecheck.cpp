@@ -1,0 +1,377 @@
+#include "support/windowfixture.h"
+
+#include "app/addresslistview.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using Answer = UserDialogs::Answer;
+
+namespace {
+
+QByteArray record(const QString &name, const QString &town, const QString &postcode)
+{
+    return addressRecordBytes({name, QString(), town, QStringLiteral("Fő utca 1."), postcode});
+}
+
+const QByteArray kissPeter = record("Kiss Péter", "Győr", "9021");
+const QByteArray nagyAnna = record("Nagy Anna", "Pécs", "9021");
+const QByteArray kovacsIlona = record("Kovács Ilona", "Szeged", "");
+const QByteArray vargaOdon = record("Varga Ödön", "Debrecen", "402");
+const QByteArray horvathAgi = record("Horváth Ági", "Eger", "0000");
+const QByteArray szaboEva = record("Szabó Éva", "Budapest XIII.", "1132");
+
+const QString gyorHint = QStringLiteral("A 9021 irányítószám: Győr");
+
+void trigger(WindowFixture &f, const char *action)
+{
+    f.window.findChild<QAction *>(action)->trigger();
+}
+
+QWidget *checkWindow(const WindowFixture &f)
+{
+    return f.window.findChild<QWidget *>(QStringLiteral("addressCheckWindow"));
+}
+
+QTableView *checkTable(const WindowFixture &f)
+{
+    return checkWindow(f)->findChild<QTableView *>(QStringLiteral("checkTable"));
+}
+
+QString checkSummary(const WindowFixture &f)
+{
+    return checkWindow(f)->findChild<QLabel *>(QStringLiteral("checkSummary"))->text();
+}
+
+// The table's rows as shown, top to bottom, each its cells joined by "|".
+QStringList checkRows(const WindowFixture &f)
+{
+    const QAbstractItemModel *model = checkTable(f)->model();
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells.append(model->index(row, column).data().toString());
+        rows.append(cells.join(u'|'));
+    }
+    return rows;
+}
+
+void doubleClickRow(const WindowFixture &f, int row)
+{
+    QTableView *table = checkTable(f);
+    const QRect rect = table->visualRect(table->model()->index(row, 1));
+    // A double-click's first press, then the second.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// Whether the box wears the warning look: the palette's tooltip colours.
+bool looksWarned(const QLineEdit *box)
+{
+    return box->palette().color(QPalette::Base) == box->palette().color(QPalette::ToolTipBase) &&
+           box->palette().color(QPalette::Base) != QLineEdit().palette().color(QPalette::Base);
+}
+
+} // namespace
+
+// The postcode hint at the recipient's postcode box, the address-book check window and the
+// About box.
+class TestPostcodeCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typingAMismatchShowsTheHintAndNothingElse();
+    void hintFollowsBothBoxes_data();
+    void hintFollowsBothBoxes();
+    void enterInThePostcodeBoxStillAddsWithTheHintShowing();
+    void aRecordBroughtIntoTheBoxesShowsItsHint();
+
+    void checkWindowListsEveryKindOfProblem();
+    void checkWindowSortsByAnyColumn();
+    void doubleClickOrEnterBringsTheRecordIntoTheBoxes();
+    void aRowOfABookChangedSinceTheCheckIsNotShown();
+    void refreshChecksTheBookAgain();
+    void aBookWithNoProblemSaysSoInOneLine();
+    void anEmptyBookSaysSo();
+
+    void aboutBoxCreditsThePostcodeData();
+};
+
+void TestPostcodeCheck::typingAMismatchShowsTheHintAndNothingElse()
+{
+    WindowFixture f;
+    f.show();
+    QLineEdit *postcode = f.box(QStringLiteral("Text10"));
+    const QPalette plain = postcode->palette();
+    f.box(QStringLiteral("Text8"))->setText(QStringLiteral("Pécs"));
+    postcode->setFocus();
+
+    QTest::keyClicks(postcode, QStringLiteral("902"));
+    QCOMPARE(postcode->toolTip(), QString());
+    QVERIFY(!looksWarned(postcode));
+
+    QTest::keyClick(postcode, Qt::Key_1);
+    QCOMPARE(postcode->toolTip(), gyorHint);
+    QCOMPARE(postcode->accessibleDescription(), gyorHint);
+    QVERIFY(looksWarned(postcode));
+    // Only a look: the text, the focus and the cursor stay where typing left them.
+    QCOMPARE(postcode->text(), QStringLiteral("9021"));
+    QCOMPARE(QApplication::focusWidget(), postcode);
+    QCOMPARE(postcode->cursorPosition(), 4);
+    QVERIFY(f.dialogs.asked().isEmpty());
+    QCOMPARE(QApplication::activeWindow(), &f.window);
+
+    QTest::keyClick(postcode, Qt::Key_Backspace);
+    QCOMPARE(postcode->toolTip(), QString());
+    QCOMPARE(postcode->accessibleDescription(), QString());
+    QCOMPARE(postcode->palette(), plain);
+}
+
+void TestPostcodeCheck::hintFollowsBothBoxes_data()
+{
+    QTest::addColumn<QString>("town");
+    QTest::addColumn<QString>("postcode");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("match") << "Győr"
+                           << "9021"
+                           << "";
+    QTest::newRow("match, case and spaces aside") << " győr "
+                                                  << "9021"
+                                                  << "";
+    QTest::newRow("Budapest district") << "Budapest XIII."
+                                       << "1132"
+                                       << "";
+    QTest::newRow("mismatch") << "Pécs"
+                              << "9021" << gyorHint;
+    QTest::newRow("empty town: suggestion") << ""
+                                            << "9021" << gyorHint;
+    QTest::newRow("unknown") << "Győr"
+                             << "0000"
+                             << "Ismeretlen irányítószám";
+    QTest::newRow("still typing") << "Pécs"
+                                  << "902"
+                                  << "";
+}
+
+void TestPostcodeCheck::hintFollowsBothBoxes()
+{
+    QFETCH(QString, town);
+    QFETCH(QString, postcode);
+    QFETCH(QString, hint);
+
+    WindowFixture f;
+    QLineEdit *postcodeBox = f.box(QStringLiteral("Text10"));
+    // Postcode first, then the town: the hint follows whichever changes.
+    postcodeBox->setText(postcode);
+    f.box(QStringLiteral("Text8"))->setText(town);
+    QCOMPARE(postcodeBox->toolTip(), hint);
+    QCOMPARE(looksWarned(postcodeBox), !hint.isEmpty());
+}
+
+void TestPostcodeCheck::enterInThePostcodeBoxStillAddsWithTheHintShowing()
+{
+    WindowFixture f;
+    f.show();
+    f.setTexts(recipientBoxNames, {"Nagy Anna", "", "Pécs", "Fő utca 1.", ""});
+    QLineEdit *postcode = f.box(QStringLiteral("Text10"));
+    postcode->setFocus();
+    QTest::keyClicks(postcode, QStringLiteral("9021"));
+    QCOMPARE(postcode->toolTip(), gyorHint);
+
+    f.dialogs.answer({Answer::Yes});
+    QTest::keyClick(postcode, Qt::Key_Return);
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral(" Felvétel az adatállományban !"));
+    // Stored as typed, mismatch and all; the boxes empty and the hint with them.
+    QCOMPARE(WorkDir::readFile(QStringLiteral("cimz.dat")), nagyAnna);
+    QCOMPARE(f.texts(recipientBoxNames), QStringList(5, QString()));
+    QCOMPARE(QApplication::focusWidget(), f.box(QStringLiteral("Text6")));
+    QCOMPARE(postcode->toolTip(), QString());
+    QVERIFY(!looksWarned(postcode));
+}
+
+void TestPostcodeCheck::aRecordBroughtIntoTheBoxesShowsItsHint()
+{
+    WindowFixture f({{"cimz.dat", kissPeter + nagyAnna}});
+    f.show();
+    f.button(QStringLiteral("cmd_cimzett_keres"))->click();
+    QLineEdit *postcode = f.box(QStringLiteral("Text10"));
+    f.clickLine(QStringLiteral("List2"), 1);
+    QCOMPARE(f.box(QStringLiteral("Text6"))->text(), padded("Nagy Anna", 35));
+    QCOMPARE(postcode->toolTip(), gyorHint);
+    f.clickLine(QStringLiteral("List2"), 0);
+    QCOMPARE(f.box(QStringLiteral("Text6"))->text(), padded("Kiss Péter", 35));
+    QCOMPARE(postcode->toolTip(), QString());
+}
+
+void TestPostcodeCheck::checkWindowListsEveryKindOfProblem()
+{
+    WindowFixture f({{"cimz.dat", kissPeter + nagyAnna + kovacsIlona + vargaOdon + horvathAgi +
+                                      szaboEva + record("Molnár Gábor", "", "7370")}});
+    f.show();
+    trigger(f, "checkAction");
+
+    QWidget *window = checkWindow(f);
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->windowModality(), Qt::NonModal);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Címjegyzék ellenőrzése"));
+    QVERIFY(checkTable(f)->isVisible());
+    QCOMPARE(checkSummary(f).section(u'.', 0, 0),
+             QStringLiteral("5 címnél érdemes megnézni az irányítószámot (összesen 7 cím)"));
+
+    QStringList headers;
+    for (int column = 0; column < checkTable(f)->model()->columnCount(); ++column)
+        headers.append(checkTable(f)->model()->headerData(column, Qt::Horizontal).toString());
+    QCOMPARE(headers,
+             (QStringList{"Sorszám", "Név", "Helység", "Ir. szám", "Az irányítószám települései"}));
+    QCOMPARE(checkRows(f),
+             (QStringList{
+                 "2|Nagy Anna|Pécs|9021|Győr",
+                 "3|Kovács Ilona|Szeged||Nincs irányítószám",
+                 "4|Varga Ödön|Debrecen|402|Nem négy számjegy",
+                 "5|Horváth Ági|Eger|0000|Ismeretlen irányítószám",
+                 "7|Molnár Gábor||7370|Sásd, Meződ, Felsőegerszeg, Varga, Palé, Vázsnok, Oroszló",
+             }));
+    QVERIFY(f.dialogs.asked().isEmpty());
+}
+
+void TestPostcodeCheck::checkWindowSortsByAnyColumn()
+{
+    QByteArray book;
+    // Eleven records, so that record 10 and 11 sort after 9 as numbers, not as texts.
+    for (const char *name :
+         {"Zala", "Ábel", "Éva", "Bence", "Csaba", "Dóra", "Ede", "Feri", "Géza", "Hanna", "Ilona"})
+        book += record(QString::fromUtf8(name), "Pécs", "9021");
+    WindowFixture f({{"cimz.dat", book}});
+    trigger(f, "checkAction");
+    QHeaderView *header = checkTable(f)->horizontalHeader();
+    const auto column = [&](int index) {
+        QStringList cells;
+        for (const QString &row : checkRows(f))
+            cells.append(row.section(u'|', index, index));
+        return cells;
+    };
+    QCOMPARE(column(0), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    // Hungarian order: Á with A, É with E, before B and F.
+    QCOMPARE(column(1), (QStringList{"Ábel", "Bence", "Csaba", "Dóra", "Ede", "Éva", "Feri", "Géza",
+                                     "Hanna", "Ilona", "Zala"}));
+    header->setSortIndicator(0, Qt::DescendingOrder);
+    QCOMPARE(column(0).first(), QStringLiteral("11"));
+
+    // Checked again, the rows keep the order chosen.
+    WorkDir::writeFile(QStringLiteral("cimz.dat"), book + record("Jenő", "Pécs", "9021"));
+    trigger(f, "checkAction");
+    QCOMPARE(column(0).first(), QStringLiteral("12"));
+}
+
+void TestPostcodeCheck::doubleClickOrEnterBringsTheRecordIntoTheBoxes()
+{
+    WindowFixture f({{"cimz.dat", kissPeter + nagyAnna + kovacsIlona + horvathAgi}});
+    f.show();
+    trigger(f, "checkAction");
+
+    doubleClickRow(f, 0);
+    QCOMPARE(f.window.state().kijelolt_cimzett, 2);
+    const cim_rekord::Texts shown = cim_rekord::fromBytes(nagyAnna).texts();
+    QCOMPARE(f.texts(recipientBoxNames), QStringList(shown.begin(), shown.end()));
+    QCOMPARE(f.box(QStringLiteral("Text10"))->toolTip(), gyorHint);
+
+    QTableView *table = checkTable(f);
+    table->setCurrentIndex(table->model()->index(2, 0));
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(f.window.state().kijelolt_cimzett, 4);
+    QCOMPARE(f.box(QStringLiteral("Text6"))->text(), padded("Horváth Ági", 35));
+
+    // The record is the selected one: "Módosít" writes the corrected postcode over it.
+    f.box(QStringLiteral("Text10"))->setText(QStringLiteral("3300"));
+    f.dialogs.answer({Answer::Yes});
+    f.button(QStringLiteral("cmd_cmodosit"))->click();
+    QCOMPARE(WorkDir::readFile(QStringLiteral("cimz.dat")).mid(3 * cim_rekord::size),
+             record("Horváth Ági", "Eger", "3300"));
+    QCOMPARE(f.dialogs.asked().size(), 1);
+}
+
+void TestPostcodeCheck::aRowOfABookChangedSinceTheCheckIsNotShown()
+{
+    WindowFixture f({{"cimz.dat", kissPeter + nagyAnna + kovacsIlona}});
+    f.show();
+    trigger(f, "checkAction");
+    QCOMPARE(checkRows(f).size(), 2);
+    // Another copy of the program deleted Kiss Péter: Kovács Ilona is now record 2.
+    WorkDir::writeFile(QStringLiteral("cimz.dat"), nagyAnna + kovacsIlona);
+
+    doubleClickRow(f, 1);
+    QCOMPARE(f.window.state().kijelolt_cimzett, 0);
+    QCOMPARE(f.texts(recipientBoxNames), QStringList(5, QString()));
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
+    QCOMPARE(checkRows(f), (QStringList{"1|Nagy Anna|Pécs|9021|Győr",
+                                        "2|Kovács Ilona|Szeged||Nincs irányítószám"}));
+}
+
+void TestPostcodeCheck::refreshChecksTheBookAgain()
+{
+    WindowFixture f({{"cimz.dat", kissPeter + nagyAnna}});
+    trigger(f, "checkAction");
+    QCOMPARE(checkRows(f).size(), 1);
+    WorkDir::writeFile(QStringLiteral("cimz.dat"), kissPeter + nagyAnna + horvathAgi);
+    checkWindow(f)->findChild<QPushButton *>(QStringLiteral("refreshButton"))->click();
+    QCOMPARE(checkRows(f).size(), 2);
+    // The menu item again brings the same window up, checked afresh.
+    WorkDir::writeFile(QStringLiteral("cimz.dat"), kissPeter);
+    trigger(f, "checkAction");
+    QCOMPARE(f.window.findChildren<QTableView *>(QStringLiteral("checkTable")).size(), 1);
+    QVERIFY(checkRows(f).isEmpty());
+}
+
+void TestPostcodeCheck::aBookWithNoProblemSaysSoInOneLine()
+{
+    WindowFixture f({{"cimz.dat", kissPeter + szaboEva}});
+    f.show();
+    trigger(f, "checkAction");
+    QCOMPARE(checkSummary(f), QStringLiteral("Minden irányítószám illik a helységéhez (2 cím)."));
+    QVERIFY(!checkTable(f)->isVisible());
+}
+
+void TestPostcodeCheck::anEmptyBookSaysSo()
+{
+    WindowFixture f;
+    f.show();
+    trigger(f, "checkAction");
+    QCOMPARE(checkSummary(f), QStringLiteral("A címjegyzék üres."));
+    QVERIFY(!checkTable(f)->isVisible());
+}
+
+void TestPostcodeCheck::aboutBoxCreditsThePostcodeData()
+{
+    WindowFixture f;
+    trigger(f, "aboutAction");
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    const ScriptedDialogs::Message &about = f.dialogs.asked()[0];
+    QCOMPARE(about.title, QStringLiteral("Névjegy"));
+    QCOMPARE(about.buttons, UserDialogs::Buttons::Ok);
+    QCOMPARE(about.icon, UserDialogs::Icon::Information);
+    const QStringList lines = about.text.split(u'\n');
+    QCOMPARE(lines.first(), QStringLiteral("Tamrelo – borítékcímző program"));
+    QCOMPARE(lines[1], QStringLiteral("Változat: " TAMRELO_VERSION));
+    QVERIFY(
+        lines.contains(QStringLiteral("Irányítószám-adatok: GeoNames (geonames.org), CC BY 4.0")));
+    QVERIFY(about.text.contains(QStringLiteral("minden garancia nélkül")));
+}
+
+QTEST_MAIN(TestPostcodeCheck)
+#include "test_postcodecheck.moc"
