@@ -1,5 +1,7 @@
 #include "app/envelopepictures.h"
 
+#include "app/windowfonts.h"
+
 #include <QPainter>
 
 namespace EnvelopePictures {
@@ -82,9 +84,9 @@ QPixmap chequeEnvelope()
     return drawnEnvelope(80, 120, [](QPainter &painter) {
         painter.drawLine(0, 0, 40, 40);
         painter.drawLine(79, 0, 40, 40);
-        QFont font = painter.font();
+        // The window's own bold face, which is loaded already, at the picture's size.
+        QFont font = WindowFonts::formFont();
         font.setPixelSize(28);
-        font.setBold(true);
         painter.setFont(font);
         painter.drawText(QRect(0, 50, 80, 60), Qt::AlignCenter, QStringLiteral("A4"));
     });

@@ -1,0 +1,92 @@
+#include "addressbook/addressfile.h"
+#include "app/addresscheckwindow.h"
+#include "app/userdialogs.h"
+#include "benchsupport.h"
+#include "files/fieldtext.h"
+#include "postcodes/addressbookcheck.h"
+#include "postcodes/postcodebook.h"
+
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Every record of the generated book moved to Pécs, which 9021 does not serve.
+void moveEveryoneToPecs()
+{
+    QByteArray bytes = GeneratedAddressBook::bytes();
+    const QByteArray town = FieldText::bytes(u"Pécs", cim_rekord::helysegWidth);
+    for (qsizetype at = cim_rekord::nev1Width + cim_rekord::nev2Width; at < bytes.size();
+         at += cim_rekord::size)
+        bytes.replace(at, town.size(), town);
+    GeneratedAddressBook::restore(bytes);
+}
+
+// Answers nothing: the check window asks only when the address book cannot be read.
+class NoDialogs : public UserDialogs {
+public:
+    Answer message(const QString &, const QString &, Buttons, Icon) override { return Answer::Ok; }
+    std::optional<ChosenFile> chooseFileToRead(const QString &) override { return {}; }
+    std::optional<ChosenFile> chooseFileToWrite(const QString &) override { return {}; }
+    bool choosePrinter(QPrinter &) override { return false; }
+    PrintableArea defaultPrintableArea() override { return {}; }
+    bool preview(const QList<EnvelopePage> &, const PrintableArea &) override { return false; }
+};
+
+// The first postcode typed reads the table shipped inside the program.
+void loadPostcodeTable(benchmark::State &state)
+{
+    QFile table(QStringLiteral(":/postcodes/hu-postcodes.tsv"));
+    if (!table.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the postcode table is not in the program");
+        return;
+    }
+    const QByteArray text = table.readAll();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PostcodeBook::fromText(text).postcodeCount());
+}
+
+void checkBook(benchmark::State &state, bool mismatched)
+{
+    GeneratedAddressBook book(static_cast<int>(state.range(0)));
+    if (mismatched)
+        moveEveryoneToPecs();
+    const PostcodeBook &postcodes = PostcodeBook::shipped();
+    const qsizetype expected = mismatched ? state.range(0) : 0;
+    for (auto _ : state) {
+        AddressBookCheck check;
+        if (check.run(AddressFile::addressBook, postcodes) || check.problems().size() != expected)
+            state.SkipWithError("the check did not find what it should");
+    }
+}
+
+// A book whose postcodes all fit: the check reads it and lists nothing.
+void checkAddressBook(benchmark::State &state)
+{
+    checkBook(state, false);
+}
+
+// Every record listed: the check's worst case.
+void checkAddressBookAllMismatched(benchmark::State &state)
+{
+    checkBook(state, true);
+}
+
+// The worst case as the user meets it: the window checks and fills its table.
+void checkWindowAllMismatched(benchmark::State &state)
+{
+    GeneratedAddressBook book(static_cast<int>(state.range(0)));
+    moveEveryoneToPecs();
+    NoDialogs dialogs;
+    QWidget mainWindow;
+    AddressCheckWindow window(dialogs, &mainWindow);
+    for (auto _ : state)
+        window.refresh();
+}
+
+} // namespace
+
+BENCHMARK(loadPostcodeTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(checkAddressBook)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(checkAddressBookAllMismatched)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(checkWindowAllMismatched)->Arg(100000)->Unit(benchmark::kMillisecond);
