@@ -48,7 +48,7 @@ AddressCheckWindow::AddressCheckWindow(UserDialogs &dialogs, QWidget *mainWindow
         buttons->addButton(QStringLiteral("&Frissítés"), QDialogButtonBox::ActionRole);
     refreshButton->setObjectName(QStringLiteral("refreshButton"));
     refreshButton->setShortcut(QKeySequence::Refresh);
-    connect(refreshButton, &QPushButton::clicked, this, &AddressCheckWindow::refresh);
+    connect(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
     QPushButton *closeButton = buttons->addButton(QDialogButtonBox::Close);
     closeButton->setText(QStringLiteral("&Bezárás"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -60,12 +60,15 @@ AddressCheckWindow::AddressCheckWindow(UserDialogs &dialogs, QWidget *mainWindow
     resize(660, 380);
 }
 
-void AddressCheckWindow::refresh()
+bool AddressCheckWindow::refresh()
 {
     AddressBookCheck check;
     if (const auto error = check.run(AddressFile::addressBook, PostcodeBook::shipped())) {
+        m_problems->setProblems({});
+        m_table->hide();
+        m_summary->setText(QStringLiteral("A címjegyzék nem olvasható."));
         m_dialogs.error(error->message());
-        return;
+        return false;
     }
     const qsizetype found = check.problems().size();
     m_problems->setProblems(check.problems());
@@ -86,6 +89,7 @@ void AddressCheckWindow::refresh()
                                .arg(found)
                                .arg(check.recordCount()));
     m_table->resizeColumnsToContents();
+    return true;
 }
 
 void AddressCheckWindow::placeBesideMainWindow()

@@ -20,8 +20,9 @@ class AddressCheckWindow : public QWidget {
 public:
     AddressCheckWindow(UserDialogs &dialogs, QWidget *mainWindow);
 
-    // Reads and checks the address book again and shows what it found.
-    void refresh();
+    // Reads and checks the address book again and shows what it found; false, with an empty
+    // table, when the address book cannot be read (the refusal is shown).
+    bool refresh();
     // Moves the window to the right of the main window, or to its left where the screen ends.
     void placeBesideMainWindow();
 

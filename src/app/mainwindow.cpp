@@ -339,7 +339,8 @@ void MainWindow::checkAddressBook()
                 &MainWindow::showCheckedRecipient);
         m_checkWindow->placeBesideMainWindow();
     }
-    m_checkWindow->refresh();
+    if (!m_checkWindow->refresh())
+        return;
     m_checkWindow->show();
     m_checkWindow->raise();
     m_checkWindow->activateWindow();

@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,7 @@ private slots:
     void refreshChecksTheBookAgain();
     void aBookWithNoProblemSaysSoInOneLine();
     void anEmptyBookSaysSo();
+    void anUnreadableBookOpensNoWindow();
 
     void aboutBoxCreditsThePostcodeData();
 };
@@ -354,6 +356,18 @@ void TestPostcodeCheck::anEmptyBookSaysSo()
     trigger(f, "checkAction");
     QCOMPARE(checkSummary(f), QStringLiteral("A címjegyzék üres."));
     QVERIFY(!checkTable(f)->isVisible());
+}
+
+void TestPostcodeCheck::anUnreadableBookOpensNoWindow()
+{
+    WindowFixture f;
+    f.show();
+    QDir().mkdir(QStringLiteral("cimz.dat"));
+    trigger(f, "checkAction");
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
+    QVERIFY(f.dialogs.asked()[0].text.contains(QStringLiteral("cimz.dat")));
+    QVERIFY(!checkWindow(f) || !checkWindow(f)->isVisible());
 }
 
 void TestPostcodeCheck::aboutBoxCreditsThePostcodeData()
