@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -52,6 +53,7 @@ AddressCheckWindow::AddressCheckWindow(UserDialogs &dialogs, QWidget *mainWindow
     QPushButton *closeButton = buttons->addButton(QDialogButtonBox::Close);
     closeButton->setText(QStringLiteral("&Bezárás"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);

@@ -246,6 +246,13 @@ void TestPostcodeCheck::checkWindowListsEveryKindOfProblem()
                  "7|Molnár Gábor||7370|Sásd, Meződ, Felsőegerszeg, Varga, Palé, Vázsnok, Oroszló",
              }));
     QVERIFY(f.dialogs.asked().isEmpty());
+
+    // Escape closes it, as the button does; the main window stays.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QVERIFY(f.window.isVisible());
 }
 
 void TestPostcodeCheck::checkWindowSortsByAnyColumn()
