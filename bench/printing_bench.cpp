@@ -71,15 +71,11 @@ void printBatchToPdf(benchmark::State &state)
         if (ListedRecords::read(QStringLiteral("cimz.dat"), selected, recipients))
             state.SkipWithError("the selected records could not be read");
         PrintJob job;
-        for (const cim_rekord &rekord : recipients) {
-            const cim_rekord::Texts texts = rekord.texts();
+        for (const cim_rekord &rekord : recipients)
             job.add({1,
                      {12, 8, 45, 90},
                      {"Szabó Anna", "Kiss utca 2.", "1011 Budapest", ""},
-                     {FieldText::singleLine(texts[0]), FieldText::singleLine(texts[1]),
-                      FieldText::singleLine(texts[2]), FieldText::singleLine(texts[3]),
-                      FieldText::singleLine(texts[4])}});
-        }
+                     cim_rekord::singleLine(rekord.texts())});
         if (PagePrinter::writePdf(dir.filePath(QStringLiteral("batch.pdf")),
                                   EnvelopeRenderer::pages(job.take()), PrintableArea{}))
             state.SkipWithError("the job could not be printed");

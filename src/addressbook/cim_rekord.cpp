@@ -36,6 +36,13 @@ cim_rekord cim_rekord::fromBytes(QByteArrayView record)
     return withTexts(fields);
 }
 
+cim_rekord::Texts cim_rekord::singleLine(Texts texts)
+{
+    for (QString &text : texts)
+        text = FieldText::singleLine(text);
+    return texts;
+}
+
 QByteArray cim_rekord::toBytes() const
 {
     const Texts fields = texts();

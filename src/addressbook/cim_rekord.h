@@ -30,6 +30,8 @@ struct cim_rekord {
     static cim_rekord fromBytes(QByteArrayView record);
     QByteArray toBytes() const;
     Texts texts() const { return {nev1, nev2, helyseg, utca, irszam}; }
+    // The texts each on one line, as a text box shows them (see FieldText::singleLine).
+    static Texts singleLine(Texts texts);
 
     friend bool operator==(const cim_rekord &, const cim_rekord &) = default;
 };

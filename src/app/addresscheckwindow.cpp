@@ -60,6 +60,16 @@ AddressCheckWindow::AddressCheckWindow(UserDialogs &dialogs, QWidget *mainWindow
     layout->addWidget(m_table, 1);
     layout->addWidget(buttons);
     resize(660, 380);
+    placeBesideMainWindow();
+}
+
+void AddressCheckWindow::checkAndShow()
+{
+    if (!refresh())
+        return;
+    show();
+    raise();
+    activateWindow();
 }
 
 bool AddressCheckWindow::refresh()
@@ -110,6 +120,19 @@ void AddressCheckWindow::chooseRow(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    const AddressProblem &row = m_problems->problem(index.row());
-    emit recordChosen(row.recordNumber, row.rekord);
+    const AddressProblem row = m_problems->problem(index.row());
+    std::optional<cim_rekord> rekord;
+    if (const auto error =
+            AddressFile::readRecord(AddressFile::addressBook, row.recordNumber, rekord)) {
+        m_dialogs.error(error->message());
+        return;
+    }
+    // A row is what the book held when it was checked; a delete since then moved the records up.
+    if (rekord != row.rekord) {
+        m_dialogs.error(QStringLiteral("A címjegyzék megváltozott az ellenőrzés óta, ezért az "
+                                       "ellenőrzés újra lefutott: válassza ki újra a címet."));
+        refresh();
+        return;
+    }
+    emit recordChosen(row.recordNumber, *rekord);
 }

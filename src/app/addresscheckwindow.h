@@ -12,25 +12,29 @@ class UserDialogs;
 
 // The address-book check's own window, beside the main window and open while the user works
 // there. It lists the records whose postcode does not fit their town, sortable by any column;
-// choosing a row (double-click or Enter) reports that record, and "Frissítés" checks the address
-// book again. A book with nothing to report says so in one line instead of an empty table.
+// choosing a row (double-click or Enter) reads that record again and reports it, and "Frissítés"
+// checks the address book again. A book with nothing to report says so in one line instead of an
+// empty table.
 class AddressCheckWindow : public QWidget {
     Q_OBJECT
 
 public:
     AddressCheckWindow(UserDialogs &dialogs, QWidget *mainWindow);
 
+    // Checks the address book and brings the window up with what it found; a book that cannot
+    // be read is refused with an error box and opens no window.
+    void checkAndShow();
     // Reads and checks the address book again and shows what it found; false, with an empty
     // table, when the address book cannot be read (the refusal is shown).
     bool refresh();
-    // Moves the window to the right of the main window, or to its left where the screen ends.
-    void placeBesideMainWindow();
 
 signals:
-    // A row was chosen: its record number, and the record as the check read it.
-    void recordChosen(qint64 recordNumber, const cim_rekord &asChecked);
+    // A row was chosen and its record still holds what the check read: its number and the record.
+    void recordChosen(qint64 recordNumber, const cim_rekord &rekord);
 
 private:
+    // Moves the window to the right of the main window, or to its left where the screen ends.
+    void placeBesideMainWindow();
     void chooseRow(const QModelIndex &index);
 
     UserDialogs &m_dialogs;

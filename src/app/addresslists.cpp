@@ -1,6 +1,7 @@
 #include "app/addresslists.h"
 
 #include "addressbook/addressfile.h"
+#include "addressbook/listedrecords.h"
 #include "app/addresslistview.h"
 #include "app/userdialogs.h"
 
@@ -37,6 +38,25 @@ void AddressLists::showAgain()
         show(m_recipients, *m_recipientKey);
     if (m_senderKey)
         show(m_senders, *m_senderKey);
+}
+
+std::optional<QList<cim_rekord>> AddressLists::selectedRecipients()
+{
+    QList<cim_rekord> records;
+    const auto error =
+        ListedRecords::read(AddressFile::addressBook, m_recipients->selectedLines(), records);
+    if (!error)
+        return records;
+    if (!error->isStaleRecord()) {
+        m_dialogs.error(error->message());
+        return std::nullopt;
+    }
+    showAgain();
+    m_dialogs.error(QStringLiteral("A kijelölt címzettek egyike (a(z) „%1” fájl %2), ezért egy "
+                                   "boríték sem került a nyomtatási feladatba.\nA lista újra "
+                                   "elkészült; jelölje ki újra a címzetteket.")
+                        .arg(error->fileName(), error->reason()));
+    return std::nullopt;
 }
 
 std::optional<AddressListing> AddressLists::show(AddressListView *list, const QString &key)

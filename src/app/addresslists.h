@@ -23,6 +23,10 @@ public:
     void clearSenders();
     // Makes each list again with the key it was last made with; a list never made stays empty.
     void showAgain();
+    // The records of the recipients selected in the list, read again from the address book, in
+    // list order. When any of them cannot be read as listed, the refusal is shown and nothing
+    // given; when one changed meanwhile, the lists are made again first.
+    std::optional<QList<cim_rekord>> selectedRecipients();
 
 private:
     std::optional<AddressListing> show(AddressListView *list, const QString &key);

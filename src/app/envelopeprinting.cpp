@@ -30,6 +30,15 @@ EnvelopePrinting::Outcome EnvelopePrinting::add(const EnvelopePage &envelope)
     return addAll({envelope});
 }
 
+EnvelopePrinting::Outcome EnvelopePrinting::addBatch(const QList<EnvelopePage> &envelopes)
+{
+    if (!m_dialogs.confirm(
+            QStringLiteral("%1 borítékot nyomtat a kijelölt címzetteknek ?").arg(envelopes.size()),
+            QStringLiteral(" Nyomtatás")))
+        return Outcome::NotAdded;
+    return addAll(envelopes);
+}
+
 EnvelopePrinting::Outcome EnvelopePrinting::addAll(const QList<EnvelopePage> &envelopes)
 {
     if (envelopes.isEmpty() || !acceptLinesOutside(envelopes))

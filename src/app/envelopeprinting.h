@@ -32,9 +32,10 @@ public:
     // Warns of lines that would fall outside the printable area, adds the envelope to the job and
     // asks whether to print more.
     Outcome add(const EnvelopePage &envelope);
-    // The same for several envelopes at once: one warning for all of them, all added or none, and
-    // one question after the last.
-    Outcome addAll(const QList<EnvelopePage> &envelopes);
+    // Asks once whether to print the envelopes (one per selected recipient), then does as add()
+    // for all of them at once: one warning for all, all added or none, one question after the
+    // last. NotAdded when the user declines.
+    Outcome addBatch(const QList<EnvelopePage> &envelopes);
 
     // Shows the waiting envelopes followed by the current one, if there is one. Printing from the
     // preview ends the job with the previewed pages, as "Nem" and OK would; closing it changes
@@ -51,6 +52,7 @@ private:
     // Ends the job through the print dialog; its Cancel throws the job away.
     void submit();
     void print(const QList<PrintPage> &pages, const QPrinter &printer);
+    Outcome addAll(const QList<EnvelopePage> &envelopes);
     bool acceptLinesOutside(const QList<EnvelopePage> &envelopes);
 
     UserDialogs &m_dialogs;

@@ -1,7 +1,6 @@
 #include "app/mainwindow.h"
 
 #include "addressbook/addressfile.h"
-#include "addressbook/listedrecords.h"
 #include "addressbook/listline.h"
 #include "app/abouttext.h"
 #include "app/addresscheckwindow.h"
@@ -336,28 +335,9 @@ void MainWindow::checkAddressBook()
     if (!m_checkWindow) {
         m_checkWindow = new AddressCheckWindow(m_dialogs, this);
         connect(m_checkWindow, &AddressCheckWindow::recordChosen, this,
-                &MainWindow::showCheckedRecipient);
-        m_checkWindow->placeBesideMainWindow();
+                &MainWindow::showSelectedRecipient);
     }
-    if (!m_checkWindow->refresh())
-        return;
-    m_checkWindow->show();
-    m_checkWindow->raise();
-    m_checkWindow->activateWindow();
-}
-
-void MainWindow::showCheckedRecipient(qint64 recordNumber, const cim_rekord &asChecked)
-{
-    std::optional<cim_rekord> rekord;
-    if (refused(AddressFile::readRecord(AddressFile::addressBook, recordNumber, rekord)))
-        return;
-    if (rekord != asChecked) {
-        m_dialogs.error(QStringLiteral("A címjegyzék megváltozott az ellenőrzés óta, ezért az "
-                                       "ellenőrzés újra lefutott: válassza ki újra a címet."));
-        m_checkWindow->refresh();
-        return;
-    }
-    showSelectedRecipient(recordNumber, *rekord);
+    m_checkWindow->checkAndShow();
 }
 
 void MainWindow::showAbout()
@@ -371,7 +351,7 @@ void MainWindow::openDimensionsDialog(int tipus)
     m_state.aktualis_tipus = static_cast<qint16>(tipus);
     DimensionsDialog dialog(tipus, m_dialogs, this);
     if (dialog.exec() == QDialog::Accepted)
-        clearEnvelopeTypeOptions();
+        m_form.clearEnvelopeTypeOptions();
 }
 
 void MainWindow::printEnvelope()
@@ -384,44 +364,19 @@ void MainWindow::printEnvelope()
 
 void MainWindow::printForSelectedRecipients()
 {
-    const int tipus = chosenEnvelopeType();
+    const int tipus = m_form.chosenEnvelopeType();
     if (const QString refusal = printRefusal(tipus, false); !refusal.isEmpty()) {
         m_dialogs.error(refusal);
         return;
     }
-    const std::optional<QList<cim_rekord>> recipients = selectedRecipients();
-    if (!recipients || !m_dialogs.confirm(QStringLiteral("%1 borítékot nyomtat a kijelölt "
-                                                         "címzetteknek ?")
-                                              .arg(recipients->size()),
-                                          QStringLiteral(" Nyomtatás")))
+    const std::optional<QList<cim_rekord>> recipients = m_lists->selectedRecipients();
+    if (!recipients)
         return;
     QList<EnvelopePage> envelopes;
-    for (const cim_rekord &rekord : *recipients) {
-        cim_rekord::Texts recipient = rekord.texts();
-        for (QString &text : recipient)
-            text = FieldText::singleLine(text);
-        envelopes.append({tipus, m_state.offsets, m_form.senderBoxes.texts(), recipient});
-    }
-    showLastRecipient(m_printing.addAll(envelopes), envelopes.last().recipient[0]);
-}
-
-std::optional<QList<cim_rekord>> MainWindow::selectedRecipients()
-{
-    QList<cim_rekord> records;
-    const auto error = ListedRecords::read(AddressFile::addressBook,
-                                           m_form.recipientList->selectedLines(), records);
-    if (!error)
-        return records;
-    if (!error->isStaleRecord()) {
-        refused(error);
-        return std::nullopt;
-    }
-    m_lists->showAgain();
-    m_dialogs.error(QStringLiteral("A kijelölt címzettek egyike (a(z) „%1” fájl %2), ezért egy "
-                                   "boríték sem került a nyomtatási feladatba.\nA lista újra "
-                                   "elkészült; jelölje ki újra a címzetteket.")
-                        .arg(error->fileName(), error->reason()));
-    return std::nullopt;
+    for (const cim_rekord &rekord : *recipients)
+        envelopes.append({tipus, m_state.offsets, m_form.senderBoxes.texts(),
+                          cim_rekord::singleLine(rekord.texts())});
+    showLastRecipient(m_printing.addBatch(envelopes), envelopes.last().recipient[0]);
 }
 
 void MainWindow::showLastRecipient(EnvelopePrinting::Outcome outcome, const QString &name)
@@ -447,7 +402,7 @@ void MainWindow::previewEnvelopes()
 
 void MainWindow::printTestSheet()
 {
-    const int tipus = chosenEnvelopeType();
+    const int tipus = m_form.chosenEnvelopeType();
     if (tipus == 0) {
         m_dialogs.error(QStringLiteral(" Nincs kijelölve boríték típus!"));
         return;
@@ -457,7 +412,7 @@ void MainWindow::printTestSheet()
 
 std::optional<EnvelopePage> MainWindow::envelopeToPrint(bool showRefusal)
 {
-    const int tipus = chosenEnvelopeType();
+    const int tipus = m_form.chosenEnvelopeType();
     const QString refusal = printRefusal(tipus, true);
     if (refusal.isEmpty())
         return envelopeFromBoxes(tipus);
@@ -473,24 +428,6 @@ QString MainWindow::printRefusal(int tipus, bool recipientFromBoxes) const
     if (isBlank(m_form.senderName) || (recipientFromBoxes && isBlank(m_form.recipientName)))
         return QStringLiteral("Nincs feladó vagy címzett...");
     return QString();
-}
-
-int MainWindow::chosenEnvelopeType() const
-{
-    for (int tipus = 1; tipus <= 3; ++tipus) {
-        if (m_form.envelopeTypeOptions[tipus - 1]->isChecked())
-            return tipus;
-    }
-    return 0;
-}
-
-void MainWindow::clearEnvelopeTypeOptions()
-{
-    for (QRadioButton *option : m_form.envelopeTypeOptions) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
 }
 
 EnvelopePage MainWindow::envelopeFromBoxes(int tipus) const

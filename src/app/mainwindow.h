@@ -68,7 +68,6 @@ private slots:
     void importAddresses();
     void exportAddresses();
     void checkAddressBook();
-    void showCheckedRecipient(qint64 recordNumber, const cim_rekord &asChecked);
     void showAbout();
 
     void openDimensionsDialog(int tipus);
@@ -90,9 +89,6 @@ private:
     void showSelectedRecipient(qint64 recordNumber, const cim_rekord &rekord);
     cim_rekord recipientFromBoxes() const;
 
-    // The envelope type whose option button is selected, 0 when none is.
-    int chosenEnvelopeType() const;
-    void clearEnvelopeTypeOptions();
     EnvelopePage envelopeFromBoxes(int tipus) const;
     // The envelope that the boxes, the chosen type and its offsets make now, when they make one:
     // a type is chosen and there is a sender and a recipient. Otherwise nothing, and the refusal
@@ -101,9 +97,6 @@ private:
     // Why no envelope can be printed now: no type chosen, or no sender (or, when it is needed
     // from the boxes, no recipient); empty when one can.
     QString printRefusal(int tipus, bool recipientFromBoxes) const;
-    // The records of the recipients selected in the list, read again from the address book; a
-    // refusal is shown and nothing given when any of them cannot be read as listed.
-    std::optional<QList<cim_rekord>> selectedRecipients();
     // After an envelope or a batch went to the job, the print button's tooltip names the
     // recipient of the last one.
     void showLastRecipient(EnvelopePrinting::Outcome outcome, const QString &name);

@@ -173,6 +173,24 @@ void MainWindowForm::setupUi(QMainWindow *window)
     window->resize(clientWidth, clientHeight + window->menuBar()->sizeHint().height());
 }
 
+int MainWindowForm::chosenEnvelopeType() const
+{
+    for (int tipus = 1; tipus <= 3; ++tipus) {
+        if (envelopeTypeOptions[tipus - 1]->isChecked())
+            return tipus;
+    }
+    return 0;
+}
+
+void MainWindowForm::clearEnvelopeTypeOptions()
+{
+    for (QRadioButton *option : envelopeTypeOptions) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
 void MainWindowForm::setupMenus(QMainWindow *window)
 {
     QMenuBar *bar = window->menuBar();

@@ -56,6 +56,11 @@ class QWidget;
 struct MainWindowForm {
     void setupUi(QMainWindow *window);
 
+    // The envelope type whose option button is selected, 0 when none is.
+    int chosenEnvelopeType() const;
+    // Leaves no option button selected.
+    void clearEnvelopeTypeOptions();
+
     // Client area of the window at its design size, in pixels.
     static constexpr int clientWidth = 8670 / 15;
     static constexpr int clientHeight = 5865 / 15;

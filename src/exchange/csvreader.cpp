@@ -201,9 +201,7 @@ cim_rekord::Texts textsOf(const QStringList &fields, const Columns &columns)
             break;
         }
     }
-    for (QString &text : texts)
-        text = FieldText::singleLine(text);
-    return texts;
+    return cim_rekord::singleLine(texts);
 }
 
 } // namespace

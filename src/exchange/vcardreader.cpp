@@ -262,9 +262,7 @@ cim_rekord::Texts textsOf(const Card &card)
         texts[3] = joined({parts.value(2), parts.value(1)}, QStringLiteral(", "));
         texts[4] = parts.value(5);
     }
-    for (QString &text : texts)
-        text = FieldText::singleLine(text);
-    return texts;
+    return cim_rekord::singleLine(texts);
 }
 
 } // namespace

@@ -2,23 +2,18 @@
 
 #include <QFile>
 
-namespace {
-
-// The digits' value, or -1 when the text is not exactly four ASCII digits.
-int fourDigitValue(QByteArrayView text)
+std::optional<int> PostcodeBook::valueOf(QStringView digits)
 {
-    if (text.size() != 4)
-        return -1;
+    if (digits.size() != 4)
+        return std::nullopt;
     int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
     }
     return value;
 }
-
-} // namespace
 
 PostcodeBook PostcodeBook::fromText(QByteArrayView text)
 {
@@ -27,10 +22,10 @@ PostcodeBook PostcodeBook::fromText(QByteArrayView text)
         if (line.startsWith('#'))
             continue;
         const QList<QByteArray> fields = line.trimmed().split('\t');
-        const int postcode = fourDigitValue(fields.first());
-        if (postcode < 0 || fields.size() < 2)
+        const std::optional<int> postcode = valueOf(QString::fromLatin1(fields.first()));
+        if (!postcode || fields.size() < 2)
             continue;
-        Entry &entry = book.m_entries[postcode];
+        Entry &entry = book.m_entries[*postcode];
         for (qsizetype i = 1; i < fields.size(); ++i) {
             const QString name = QString::fromUtf8(fields[i]).trimmed();
             if (name.isEmpty() || entry.names.contains(name))
@@ -39,7 +34,7 @@ PostcodeBook PostcodeBook::fromText(QByteArrayView text)
             entry.foldedNames.append(name.toCaseFolded());
         }
         if (entry.names.isEmpty())
-            book.m_entries.remove(postcode);
+            book.m_entries.remove(*postcode);
     }
     return book;
 }

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QStringList>
+#include <optional>
 
 // The Hungarian postcodes and the settlements each one serves. A postcode can serve several
 // settlements, and a large town has many postcodes.
@@ -14,6 +15,8 @@ public:
     // The table shipped inside the program, read on the first call only, so a start that never
     // checks a postcode never pays for it.
     static const PostcodeBook &shipped();
+    // The value of a postcode written as exactly four ASCII digits, else nothing.
+    static std::optional<int> valueOf(QStringView digits);
 
     // The settlements the postcode serves, in the table's order; empty when it is unknown.
     const QStringList &settlements(int postcode) const;

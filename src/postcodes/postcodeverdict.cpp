@@ -17,16 +17,7 @@ bool isBudapest(const QString &foldedTown)
 
 std::optional<int> PostcodeVerdict::fourDigits(const QString &postcode)
 {
-    const QString digits = FieldText::trimmed(postcode);
-    if (digits.size() != 4)
-        return std::nullopt;
-    int value = 0;
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
+    return PostcodeBook::valueOf(FieldText::trimmed(postcode));
 }
 
 PostcodeVerdict PostcodeVerdict::of(const PostcodeBook &book, const QString &postcode,

@@ -226,9 +226,8 @@ QByteArray expectedAfter(const QString &operation, const QString &file, const QB
         QByteArray after = before;
         if (whole > 0) {
             const qsizetype last = whole - cim_rekord::size;
-            cim_rekord::Texts texts = cim_rekord::fromBytes(before.sliced(last, 134)).texts();
-            for (QString &text : texts)
-                text = FieldText::singleLine(text);
+            cim_rekord::Texts texts =
+                cim_rekord::singleLine(cim_rekord::fromBytes(before.sliced(last, 134)).texts());
             texts[2] = QStringLiteral("Módosított");
             after.replace(last, cim_rekord::size, cim_rekord::fromTexts(texts).toBytes());
         }
