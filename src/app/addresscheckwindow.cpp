@@ -129,9 +129,9 @@ void AddressCheckWindow::chooseRow(const QModelIndex &index)
     }
     // A row is what the book held when it was checked; a delete since then moved the records up.
     if (rekord != row.rekord) {
+        refresh();
         m_dialogs.error(QStringLiteral("A címjegyzék megváltozott az ellenőrzés óta, ezért az "
                                        "ellenőrzés újra lefutott: válassza ki újra a címet."));
-        refresh();
         return;
     }
     emit recordChosen(row.recordNumber, *rekord);
