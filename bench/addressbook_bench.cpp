@@ -30,20 +30,21 @@ void listAndShow(benchmark::State &state, const QString &key, Start start = Star
     qsizetype lines = 0;
     const ListOrderStore store(QStringLiteral("cimz.dat"));
     ListOrder order(store);
-    AddressListing primer;
-    AddressListing::find(QString(), order, primer);
+    AddressListing::find(QString(), order);
     for (auto _ : state) {
         view.clear();
         if (start == Start::AfterStart)
             order = ListOrder(store);
         else if (start == Start::FirstEver)
             order = ListOrder();
-        AddressListing listing;
-        if (AddressListing::find(key, order, listing))
+        const FileResult<AddressListing> listing = AddressListing::find(key, order);
+        if (!listing) {
             state.SkipWithError("the address book could not be read");
-        view.setLines(listing.lines);
+            break;
+        }
+        view.setRows(listing->rows);
         QApplication::processEvents();
-        lines = listing.lines.size();
+        lines = listing->rows.size();
     }
     state.counters["lines"] = static_cast<double>(lines);
     state.counters["rss_growth_MB"] = static_cast<double>(peakResidentBytes() - memoryBefore) / 1e6;

@@ -1,6 +1,6 @@
 #include "benchsupport.h"
 
-#include "addressbook/cim_rekord.h"
+#include "addressbook/addressrecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ GeneratedAddressBook::GeneratedAddressBook(int records)
     for (int i = 0; i < records; ++i) {
         const QString name = surname(i * 37 % 100) + u' ' + QString::fromUtf8(givenNames[i % 8]) +
                              u' ' + QString::number(i);
-        file.write(cim_rekord::fromTexts({name, QString(), QStringLiteral("Győr"),
+        file.write(AddressRecord::fromTexts({name, QString(), QStringLiteral("Győr"),
                                           QStringLiteral("Fő utca %1.").arg(i % 200),
                                           QStringLiteral("9021")})
                        .toBytes());

@@ -60,12 +60,12 @@ void importFile(benchmark::State &state, const QByteArray &content)
         QFile::remove(AddressFile::addressBook);
         state.ResumeTiming();
         const ExchangeFile::Incoming incoming = ExchangeFile::read(QStringLiteral("import"));
-        QSet<QString> inBook;
+        const FileResult<QSet<QString>> inBook =
+            ImportPlan::findInBook(AddressFile::addressBook, incoming.addresses);
         const bool failed =
-            ImportPlan::findInBook(AddressFile::addressBook, incoming.addresses, inBook) ||
-            AddressFile::appendAll(AddressFile::addressBook,
-                                   ImportPlan(incoming.addresses, inBook).records(true));
-        if (failed || QFile(AddressFile::addressBook).size() != state.range(0) * cim_rekord::size)
+            !inBook || AddressFile::appendAll(AddressFile::addressBook,
+                                              ImportPlan(incoming.addresses, *inBook).records(true));
+        if (failed || QFile(AddressFile::addressBook).size() != state.range(0) * AddressRecord::size)
             state.SkipWithError("the import did not add every address");
     }
     state.counters["rss_growth_MB"] = static_cast<double>(peakResidentBytes() - memoryBefore) / 1e6;
@@ -88,10 +88,9 @@ void exportBook(benchmark::State &state, ExchangeFile::Format format)
     resetPeakResident();
     const qint64 memoryBefore = residentBytes();
     for (auto _ : state) {
-        qint64 exported = 0;
-        if (ExchangeFile::exportBook(AddressFile::addressBook, QStringLiteral("export"), format,
-                                     exported) ||
-            exported != state.range(0))
+        const FileResult<qint64> exported =
+            ExchangeFile::exportBook(AddressFile::addressBook, QStringLiteral("export"), format);
+        if (!exported || *exported != state.range(0))
             state.SkipWithError("the export did not write every record");
     }
     state.counters["rss_growth_MB"] = static_cast<double>(peakResidentBytes() - memoryBefore) / 1e6;

@@ -1,6 +1,6 @@
 #include "addressbook/addressfile.h"
 #include "app/addresscheckwindow.h"
-#include "app/userdialogs.h"
+#include "app/messageboxes.h"
 #include "benchsupport.h"
 #include "files/fieldtext.h"
 #include "postcodes/addressbookcheck.h"
@@ -15,22 +15,17 @@ namespace {
 void moveEveryoneToPecs()
 {
     QByteArray bytes = GeneratedAddressBook::bytes();
-    const QByteArray town = FieldText::bytes(u"Pécs", cim_rekord::helysegWidth);
-    for (qsizetype at = cim_rekord::nev1Width + cim_rekord::nev2Width; at < bytes.size();
-         at += cim_rekord::size)
+    const QByteArray town = FieldText::bytes(u"Pécs", AddressRecord::townWidth);
+    for (qsizetype at = AddressRecord::nameWidth + AddressRecord::name2Width; at < bytes.size();
+         at += AddressRecord::size)
         bytes.replace(at, town.size(), town);
     GeneratedAddressBook::restore(bytes);
 }
 
 // Answers nothing: the check window asks only when the address book cannot be read.
-class NoDialogs : public UserDialogs {
+class NoMessages : public MessageBoxes {
 public:
     Answer message(const QString &, const QString &, Buttons, Icon) override { return Answer::Ok; }
-    std::optional<ChosenFile> chooseFileToRead(const QString &) override { return {}; }
-    std::optional<ChosenFile> chooseFileToWrite(const QString &) override { return {}; }
-    bool choosePrinter(QPrinter &) override { return false; }
-    PrintableArea defaultPrintableArea() override { return {}; }
-    bool preview(const QList<EnvelopePage> &, const PrintableArea &) override { return false; }
 };
 
 // The first postcode typed reads the table shipped inside the program.
@@ -77,7 +72,7 @@ void checkWindowAllMismatched(benchmark::State &state)
 {
     GeneratedAddressBook book(static_cast<int>(state.range(0)));
     moveEveryoneToPecs();
-    NoDialogs dialogs;
+    NoMessages dialogs;
     QWidget mainWindow;
     AddressCheckWindow window(dialogs, &mainWindow);
     for (auto _ : state)

@@ -56,26 +56,29 @@ void printBatchToPdf(benchmark::State &state)
 {
     GeneratedAddressBook book(100000);
     ListOrder order;
-    AddressListing listing;
-    if (AddressListing::find(QString(), order, listing))
+    const FileResult<AddressListing> listing = AddressListing::find(QString(), order);
+    if (!listing) {
         state.SkipWithError("the address book could not be listed");
-    QStringList selected;
-    const qsizetype step = listing.lines.size() / state.range(0);
-    for (qsizetype i = 0; i < listing.lines.size() && selected.size() < state.range(0); i += step)
-        selected.append(listing.lines[i]);
+        return;
+    }
+    ListedAddresses selected;
+    const qsizetype step = listing->rows.size() / state.range(0);
+    for (qsizetype i = 0; i < listing->rows.size() && selected.size() < state.range(0); i += step)
+        selected.append(listing->rows[i]);
     QTemporaryDir dir;
     resetPeakResident();
     const qint64 memoryBefore = residentBytes();
     for (auto _ : state) {
-        QList<cim_rekord> recipients;
-        if (ListedRecords::read(QStringLiteral("cimz.dat"), selected, recipients))
+        const FileResult<QList<AddressRecord>> recipients =
+            ListedRecords::read(QStringLiteral("cimz.dat"), selected);
+        if (!recipients)
             state.SkipWithError("the selected records could not be read");
         PrintJob job;
-        for (const cim_rekord &rekord : recipients)
+        for (const AddressRecord &record : recipients ? *recipients : QList<AddressRecord>())
             job.add({1,
                      {12, 8, 45, 90},
                      {"Szabó Anna", "Kiss utca 2.", "1011 Budapest", ""},
-                     cim_rekord::singleLine(rekord.texts())});
+                     AddressRecord::singleLine(record.texts())});
         if (PagePrinter::writePdf(dir.filePath(QStringLiteral("batch.pdf")),
                                   EnvelopeRenderer::pages(job.take()), PrintableArea{}))
             state.SkipWithError("the job could not be printed");

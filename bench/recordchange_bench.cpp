@@ -7,11 +7,11 @@ namespace {
 
 constexpr qint64 changedRecord = 500;
 
-cim_rekord recordAt(qint64 n)
+AddressRecord recordAt(qint64 n)
 {
-    std::optional<cim_rekord> rekord;
-    AddressFile::readRecord(AddressFile::addressBook, n, rekord);
-    return rekord.value_or(cim_rekord());
+    const FileResult<std::optional<AddressRecord>> record =
+        AddressFile::readRecord(AddressFile::addressBook, n);
+    return record ? record->value_or(AddressRecord()) : AddressRecord();
 }
 
 // Deleting one recipient, from the check of the record to the new file on disk.
@@ -19,7 +19,7 @@ void deleteOneRecord(benchmark::State &state)
 {
     GeneratedAddressBook book(static_cast<int>(state.range(0)));
     const QByteArray original = GeneratedAddressBook::bytes();
-    const cim_rekord asRead = recordAt(changedRecord);
+    const AddressRecord asRead = recordAt(changedRecord);
     for (auto _ : state) {
         state.PauseTiming();
         GeneratedAddressBook::restore(original);
@@ -34,9 +34,9 @@ void deleteOneRecord(benchmark::State &state)
 void modifyOneRecord(benchmark::State &state, bool checked)
 {
     GeneratedAddressBook book(static_cast<int>(state.range(0)));
-    cim_rekord asRead = recordAt(changedRecord);
-    cim_rekord changed = asRead;
-    changed.helyseg = QStringLiteral("Debrecen").leftJustified(cim_rekord::helysegWidth);
+    AddressRecord asRead = recordAt(changedRecord);
+    AddressRecord changed = asRead;
+    changed.town = QStringLiteral("Debrecen").leftJustified(AddressRecord::townWidth);
     for (auto _ : state) {
         const auto error =
             checked ? AddressFile::overwriteRecord(AddressFile::addressBook, changedRecord, asRead,

@@ -4,7 +4,10 @@
 // the system's font database, which takes most of a start.
 #include "app/applicationsetup.h"
 #include "app/mainwindow.h"
-#include "app/qtuserdialogs.h"
+#include "app/qtfilechooser.h"
+#include "app/qtmessageboxes.h"
+#include "app/qtprintdialogs.h"
+#include "app/userdialogs.h"
 #include "benchsupport.h"
 
 #include <QApplication>
@@ -19,11 +22,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QString which = app.arguments().value(1);
     QTranslator translator;
-    QtUserDialogs dialogs;
+    QtMessageBoxes messages;
+    QtFileChooser files;
+    QtPrintDialogs printing;
     std::unique_ptr<QMainWindow> window;
     if (which == QStringLiteral("program")) {
         ApplicationSetup::apply(translator);
-        window = std::make_unique<MainWindow>(dialogs);
+        window = std::make_unique<MainWindow>(UserDialogs{messages, files, printing});
     } else {
         window = std::make_unique<QMainWindow>();
         if (which == QStringLiteral("text"))

@@ -1,7 +1,6 @@
 #include "addressbook/addresslisting.h"
 
 #include "addressbook/addressfile.h"
-#include "addressbook/listline.h"
 #include "addressbook/listorder.h"
 #include "files/codepage.h"
 #include "files/fieldtext.h"
@@ -23,53 +22,49 @@ std::optional<QByteArray> upperKeyBytes(const QString &key)
 
 } // namespace
 
-bool AddressListing::nameBeginsWith(QByteArrayView nev1, QByteArrayView upperKey)
+bool AddressListing::nameBeginsWith(QByteArrayView name, QByteArrayView upperKey)
 {
-    if (upperKey.size() > nev1.size())
+    if (upperKey.size() > name.size())
         return false;
     for (qsizetype i = 0; i < upperKey.size(); ++i) {
-        if (CodePage::toUpper(nev1[i]) != upperKey[i])
+        if (CodePage::toUpper(name[i]) != upperKey[i])
             return false;
     }
     return true;
 }
 
-std::optional<FileError> AddressListing::find(const QString &key, ListOrder &order,
-                                              AddressListing &listing)
+FileResult<AddressListing> AddressListing::find(const QString &key, ListOrder &order)
 {
-    listing = {};
     AddressFile file;
     if (auto error = file.open(RecordFile::Access::Read))
-        return error;
+        return *error;
     const std::optional<QByteArray> upperKey = upperKeyBytes(key);
     if (file.isEmpty() || !upperKey)
-        return std::nullopt;
+        return AddressListing();
 
     QByteArray names;
-    names.reserve(static_cast<qsizetype>(file.count()) * cim_rekord::nev1Width);
+    names.reserve(static_cast<qsizetype>(file.count()) * AddressRecord::nameWidth);
     std::vector<qint64> matches;
-    auto error = file.scan([&](qint64 n, QByteArrayView record) {
-        const QByteArrayView nev1 = record.first(cim_rekord::nev1Width);
-        names.append(nev1);
-        if (nameBeginsWith(nev1, *upperKey))
-            matches.push_back(n);
-    });
-    if (!error && !matches.empty()) {
+    if (auto error = file.scan([&](qint64 n, QByteArrayView record) {
+            const QByteArrayView name = record.first(AddressRecord::nameWidth);
+            names.append(name);
+            if (nameBeginsWith(name, *upperKey))
+                matches.push_back(n);
+        }))
+        return *error;
+    AddressListing listing;
+    if (!matches.empty()) {
         listing.lastMatch = matches.back();
-        error = file.read(listing.lastMatch, listing.lastRecord);
-    }
-    if (error) {
-        listing = {};
-        return error;
+        FileResult<AddressRecord> last = file.read(listing.lastMatch);
+        if (!last)
+            return *last.error();
+        listing.lastRecord = *std::move(last);
     }
 
-    QString name;
-    listing.lines.reserve(static_cast<qsizetype>(matches.size()));
+    listing.rows.reserve(static_cast<qsizetype>(matches.size()));
     for (qint64 n : order.sorted(names, matches)) {
-        CodePage::decodeInto(
-            QByteArrayView(names).sliced((n - 1) * cim_rekord::nev1Width, cim_rekord::nev1Width),
-            name);
-        listing.lines.append(ListLine::of(name, n));
+        listing.rows.append({n, CodePage::decode(QByteArrayView(names).sliced(
+                                    (n - 1) * AddressRecord::nameWidth, AddressRecord::nameWidth))});
     }
-    return std::nullopt;
+    return listing;
 }

@@ -7,8 +7,6 @@
 namespace ListLine {
 
 // recordNumber is at least 0.
-QString of(QStringView nev1, qint64 recordNumber);
-// The record number a line ends in: the digits after its last space, 0 when there are none.
-qint64 recordNumber(const QString &line);
+QString of(QStringView name, qint64 recordNumber);
 
 } // namespace ListLine

@@ -1,6 +1,6 @@
 #include "addressbook/listorder.h"
 
-#include "addressbook/cim_rekord.h"
+#include "addressbook/addressrecord.h"
 #include "files/codepage.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@ namespace {
 QString nameOf(const QByteArray &names, qint64 n)
 {
     QByteArrayView field =
-        QByteArrayView(names).sliced((n - 1) * cim_rekord::nev1Width, cim_rekord::nev1Width);
+        QByteArrayView(names).sliced((n - 1) * AddressRecord::nameWidth, AddressRecord::nameWidth);
     while (field.endsWith(' '))
         field.chop(1);
     return CodePage::decode(field);
@@ -56,7 +56,7 @@ std::vector<qint64> ListOrder::sorted(const QByteArray &names, const std::vector
             m_order = std::move(stored->records);
         }
     }
-    const qint64 recordCount = names.size() / cim_rekord::nev1Width;
+    const qint64 recordCount = names.size() / AddressRecord::nameWidth;
     const bool wholeBook = static_cast<qint64>(records.size()) == recordCount;
     if (names == m_names) {
         if (wholeBook)
@@ -76,7 +76,7 @@ std::vector<qint64> ListOrder::sorted(const QByteArray &names, const std::vector
     std::vector<qint64> order;
     if (!m_names.isEmpty() && names.startsWith(m_names)) {
         order = std::move(m_order);
-        for (qint64 n = m_names.size() / cim_rekord::nev1Width + 1; n <= recordCount; ++n) {
+        for (qint64 n = m_names.size() / AddressRecord::nameWidth + 1; n <= recordCount; ++n) {
             const auto place =
                 std::upper_bound(order.begin(), order.end(), n,
                                  [&](qint64 a, qint64 b) { return before(names, a, b); });

@@ -1,6 +1,6 @@
 #include "addressbook/listorderstore.h"
 
-#include "addressbook/cim_rekord.h"
+#include "addressbook/addressrecord.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -22,8 +22,8 @@ QString collation()
 
 bool isWhole(const ListOrderStore::Order &order)
 {
-    const qint64 count = order.names.size() / cim_rekord::nev1Width;
-    if (order.names.size() % cim_rekord::nev1Width != 0 ||
+    const qint64 count = order.names.size() / AddressRecord::nameWidth;
+    if (order.names.size() % AddressRecord::nameWidth != 0 ||
         static_cast<qint64>(order.records.size()) != count)
         return false;
     std::vector<bool> seen(count + 1);

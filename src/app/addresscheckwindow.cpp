@@ -1,8 +1,9 @@
 #include "app/addresscheckwindow.h"
 
 #include "addressbook/addressfile.h"
-#include "app/addressproblemmodel.h"
-#include "app/userdialogs.h"
+#include "addressbook/addresslistmodel.h"
+#include "postcodes/addressproblemmodel.h"
+#include "app/messageboxes.h"
 #include "postcodes/addressbookcheck.h"
 #include "postcodes/postcodebook.h"
 
@@ -15,9 +16,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-AddressCheckWindow::AddressCheckWindow(UserDialogs &dialogs, QWidget *mainWindow)
+AddressCheckWindow::AddressCheckWindow(MessageBoxes &messages, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window)
-    , m_dialogs(dialogs)
+    , m_messages(messages)
     , m_summary(new QLabel(this))
     , m_table(new QTableView(this))
     , m_problems(new AddressProblemModel(this))
@@ -79,7 +80,7 @@ bool AddressCheckWindow::refresh()
         m_problems->setProblems({});
         m_table->hide();
         m_summary->setText(QStringLiteral("A címjegyzék nem olvasható."));
-        m_dialogs.error(error->message());
+        m_messages.error(error->message());
         return false;
     }
     const qsizetype found = check.problems().size();
@@ -120,19 +121,19 @@ void AddressCheckWindow::chooseRow(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    const AddressProblem row = m_problems->problem(index.row());
-    std::optional<cim_rekord> rekord;
-    if (const auto error =
-            AddressFile::readRecord(AddressFile::addressBook, row.recordNumber, rekord)) {
-        m_dialogs.error(error->message());
+    const qint64 recordNumber = index.data(AddressListModel::RecordNumberRole).toLongLong();
+    const FileResult<std::optional<AddressRecord>> record =
+        AddressFile::readRecord(AddressFile::addressBook, recordNumber);
+    if (!record) {
+        m_messages.error(record.error()->message());
         return;
     }
     // A row is what the book held when it was checked; a delete since then moved the records up.
-    if (rekord != row.rekord) {
+    if (*record != m_problems->problem(index.row()).record) {
         refresh();
-        m_dialogs.error(QStringLiteral("A címjegyzék megváltozott az ellenőrzés óta, ezért az "
+        m_messages.error(QStringLiteral("A címjegyzék megváltozott az ellenőrzés óta, ezért az "
                                        "ellenőrzés újra lefutott: válassza ki újra a címet."));
         return;
     }
-    emit recordChosen(row.recordNumber, *rekord);
+    emit recordChosen(recordNumber, **record);
 }

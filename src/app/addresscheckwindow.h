@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addressbook/cim_rekord.h"
+#include "addressbook/addressrecord.h"
 
 #include <QWidget>
 
@@ -8,7 +8,7 @@ class AddressProblemModel;
 class QLabel;
 class QModelIndex;
 class QTableView;
-class UserDialogs;
+class MessageBoxes;
 
 // The address-book check's own window, beside the main window and open while the user works
 // there. It lists the records whose postcode does not fit their town, sortable by any column;
@@ -19,7 +19,7 @@ class AddressCheckWindow : public QWidget {
     Q_OBJECT
 
 public:
-    AddressCheckWindow(UserDialogs &dialogs, QWidget *mainWindow);
+    AddressCheckWindow(MessageBoxes &messages, QWidget *mainWindow);
 
     // Checks the address book and brings the window up with what it found; a book that cannot
     // be read is refused with an error box and opens no window.
@@ -30,14 +30,14 @@ public:
 
 signals:
     // A row was chosen and its record still holds what the check read: its number and the record.
-    void recordChosen(qint64 recordNumber, const cim_rekord &rekord);
+    void recordChosen(qint64 recordNumber, const AddressRecord &record);
 
 private:
     // Moves the window to the right of the main window, or to its left where the screen ends.
     void placeBesideMainWindow();
     void chooseRow(const QModelIndex &index);
 
-    UserDialogs &m_dialogs;
+    MessageBoxes &m_messages;
     QLabel *m_summary;
     QTableView *m_table;
     AddressProblemModel *m_problems;

@@ -1,7 +1,8 @@
 #include "app/addressexchange.h"
 
 #include "addressbook/addressfile.h"
-#include "app/userdialogs.h"
+#include "app/filechooser.h"
+#include "app/messageboxes.h"
 #include "envelope/envelopesettingsfile.h"
 #include "exchange/exchangefile.h"
 #include "exchange/importplan.h"
@@ -31,27 +32,28 @@ bool isDataFile(const QString &path)
 
 bool AddressExchange::importFile()
 {
-    const std::optional<UserDialogs::ChosenFile> chosen = m_dialogs.chooseFileToRead(importTitle);
+    const std::optional<FileChooser::ChosenFile> chosen = m_files.chooseFileToRead(importTitle);
     if (!chosen)
         return false;
     const ExchangeFile::Incoming incoming = ExchangeFile::read(chosen->path);
     if (!incoming.refusal.isEmpty()) {
-        m_dialogs.error(incoming.refusal);
+        m_messages.error(incoming.refusal);
         return false;
     }
-    QSet<QString> inBook;
-    if (refused(ImportPlan::findInBook(AddressFile::addressBook, incoming.addresses, inBook)))
+    const FileResult<QSet<QString>> inBook =
+        ImportPlan::findInBook(AddressFile::addressBook, incoming.addresses);
+    if (refused(inBook.error()))
         return false;
-    const ImportPlan plan(incoming.addresses, inBook);
+    const ImportPlan plan(incoming.addresses, *inBook);
     const std::optional<bool> withoutTown = askToAdd(plan, incoming.skippedLines);
     if (!withoutTown)
         return false;
     const QByteArray records = plan.records(*withoutTown);
     if (records.isEmpty() || refused(AddressFile::appendAll(AddressFile::addressBook, records)))
         return false;
-    m_dialogs.message(
-        QStringLiteral("%1 cím került a címjegyzékbe.").arg(records.size() / cim_rekord::size),
-        importTitle, UserDialogs::Buttons::Ok);
+    m_messages.message(
+        QStringLiteral("%1 cím került a címjegyzékbe.").arg(records.size() / AddressRecord::size),
+        importTitle, MessageBoxes::Buttons::Ok);
     return true;
 }
 
@@ -59,14 +61,14 @@ std::optional<bool> AddressExchange::askToAdd(const ImportPlan &plan, int skippe
 {
     const QString summary = plan.summary(skippedLines);
     if (plan.accepted() == 0) {
-        m_dialogs.message(summary + QStringLiteral("\n\r\n\rNincs felvehető cím."), importTitle,
-                          UserDialogs::Buttons::Ok);
+        m_messages.message(summary + QStringLiteral("\n\r\n\rNincs felvehető cím."), importTitle,
+                          MessageBoxes::Buttons::Ok);
         return std::nullopt;
     }
-    if (!m_dialogs.confirm(summary + QStringLiteral("\n\r\n\rFelveszi a címeket?"), importTitle))
+    if (!m_messages.confirm(summary + QStringLiteral("\n\r\n\rFelveszi a címeket?"), importTitle))
         return std::nullopt;
     return plan.withoutTown() > 0 &&
-           m_dialogs.confirm(QStringLiteral("%1 címben nincs helység.\n\rEzeket is felveszi, "
+           m_messages.confirm(QStringLiteral("%1 címben nincs helység.\n\rEzeket is felveszi, "
                                             "csak a nevükkel?")
                                  .arg(plan.withoutTown()),
                              importTitle);
@@ -74,29 +76,30 @@ std::optional<bool> AddressExchange::askToAdd(const ImportPlan &plan, int skippe
 
 void AddressExchange::exportFile()
 {
-    const std::optional<UserDialogs::ChosenFile> chosen = m_dialogs.chooseFileToWrite(exportTitle);
+    const std::optional<FileChooser::ChosenFile> chosen = m_files.chooseFileToWrite(exportTitle);
     if (!chosen)
         return;
     if (isDataFile(chosen->path)) {
-        m_dialogs.error(QStringLiteral("A(z) „%1” a program saját adatfájlja, ebbe nem lehet "
+        m_messages.error(QStringLiteral("A(z) „%1” a program saját adatfájlja, ebbe nem lehet "
                                        "exportálni.")
                             .arg(chosen->path));
         return;
     }
     const ExchangeFile::Format format =
         ExchangeFile::formatOfName(chosen->path).value_or(chosen->filter);
-    qint64 exported = 0;
-    if (refused(ExchangeFile::exportBook(AddressFile::addressBook, chosen->path, format, exported)))
+    const FileResult<qint64> exported =
+        ExchangeFile::exportBook(AddressFile::addressBook, chosen->path, format);
+    if (refused(exported.error()))
         return;
-    const QString done = exported == 0 ? QStringLiteral("A címjegyzék üres, nincs mit exportálni.")
+    const QString done = *exported == 0 ? QStringLiteral("A címjegyzék üres, nincs mit exportálni.")
                                        : QStringLiteral("%1 cím került a(z) „%2” fájlba.")
-                                             .arg(QString::number(exported), chosen->path);
-    m_dialogs.message(done, exportTitle, UserDialogs::Buttons::Ok);
+                                             .arg(QString::number(*exported), chosen->path);
+    m_messages.message(done, exportTitle, MessageBoxes::Buttons::Ok);
 }
 
 bool AddressExchange::refused(const std::optional<FileError> &error)
 {
     if (error)
-        m_dialogs.error(error->message());
+        m_messages.error(error->message());
     return error.has_value();
 }

@@ -4,8 +4,9 @@
 
 #include <optional>
 
+class FileChooser;
 class ImportPlan;
-class UserDialogs;
+class MessageBoxes;
 
 // Moves addresses between the address book and the files other programs read and write (vCard,
 // CSV). An import shows what it would do and adds nothing until the user agrees; then it adds all
@@ -13,8 +14,9 @@ class UserDialogs;
 // order, in the format of the file name's extension or else of the chosen filter.
 class AddressExchange {
 public:
-    explicit AddressExchange(UserDialogs &dialogs)
-        : m_dialogs(dialogs)
+    AddressExchange(MessageBoxes &messages, FileChooser &files)
+        : m_messages(messages)
+        , m_files(files)
     {
     }
 
@@ -29,5 +31,6 @@ private:
     // Shows a file operation that the system refused; true when there was one.
     bool refused(const std::optional<FileError> &error);
 
-    UserDialogs &m_dialogs;
+    MessageBoxes &m_messages;
+    FileChooser &m_files;
 };

@@ -3,13 +3,13 @@
 #include "addressbook/addressfile.h"
 #include "addressbook/listedrecords.h"
 #include "app/addresslistview.h"
-#include "app/userdialogs.h"
+#include "app/messageboxes.h"
 
 AddressLists::AddressLists(AddressListView *recipients, AddressListView *senders,
-                           UserDialogs &dialogs)
+                           MessageBoxes &messages)
     : m_recipients(recipients)
     , m_senders(senders)
-    , m_dialogs(dialogs)
+    , m_messages(messages)
     , m_order(ListOrderStore(AddressFile::addressBook))
 {
 }
@@ -40,38 +40,38 @@ void AddressLists::showAgain()
         show(m_senders, *m_senderKey);
 }
 
-std::optional<QList<cim_rekord>> AddressLists::selectedRecipients()
+std::optional<QList<AddressRecord>> AddressLists::selectedRecipients()
 {
-    QList<cim_rekord> records;
-    const auto error =
-        ListedRecords::read(AddressFile::addressBook, m_recipients->selectedLines(), records);
-    if (!error)
-        return records;
-    if (!error->isStaleRecord()) {
-        m_dialogs.error(error->message());
+    FileResult<QList<AddressRecord>> records =
+        ListedRecords::read(AddressFile::addressBook, m_recipients->selectedRows());
+    if (records)
+        return *std::move(records);
+    const FileError error = *records.error();
+    if (!error.isStaleRecord()) {
+        m_messages.error(error.message());
         return std::nullopt;
     }
     showAgain();
-    m_dialogs.error(QStringLiteral("A kijelölt címzettek egyike (a(z) „%1” fájl %2), ezért egy "
+    m_messages.error(QStringLiteral("A kijelölt címzettek egyike (a(z) „%1” fájl %2), ezért egy "
                                    "boríték sem került a nyomtatási feladatba.\nA lista újra "
                                    "elkészült; jelölje ki újra a címzetteket.")
-                        .arg(error->fileName(), error->reason()));
+                        .arg(error.fileName(), error.reason()));
     return std::nullopt;
 }
 
 std::optional<AddressListing> AddressLists::show(AddressListView *list, const QString &key)
 {
     list->clear();
-    AddressListing listing;
-    if (const auto error = AddressListing::find(key, m_order, listing)) {
+    FileResult<AddressListing> listing = AddressListing::find(key, m_order);
+    if (!listing) {
         // Every keystroke in a search box lists again: one box is enough until the file can
         // be read again, unless the user asks for the full list.
         if (key.isEmpty() || !m_refused)
-            m_dialogs.error(error->message());
+            m_messages.error(listing.error()->message());
         m_refused = true;
         return std::nullopt;
     }
     m_refused = false;
-    list->setLines(listing.lines);
-    return listing;
+    list->setRows(listing->rows);
+    return *std::move(listing);
 }

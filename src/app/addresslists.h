@@ -6,15 +6,15 @@
 #include <optional>
 
 class AddressListView;
-class UserDialogs;
+class MessageBoxes;
 
 // The window's two lists of the address book, the recipients' and the senders'. Each listing
-// shows its lines and remembers the key it was made with, so that both lists can be made again
+// shows its rows and remembers the key it was made with, so that both lists can be made again
 // when record numbers have moved. An address book that cannot be read is told once while the
 // user types, until it can be read again or the full list is asked for.
 class AddressLists {
 public:
-    AddressLists(AddressListView *recipients, AddressListView *senders, UserDialogs &dialogs);
+    AddressLists(AddressListView *recipients, AddressListView *senders, MessageBoxes &messages);
 
     // Lists the records whose names begin with the key, or every record for an empty key; the
     // listing, or nothing when the address book cannot be read.
@@ -26,14 +26,14 @@ public:
     // The records of the recipients selected in the list, read again from the address book, in
     // list order. When any of them cannot be read as listed, the refusal is shown and nothing
     // given; when one changed meanwhile, the lists are made again first.
-    std::optional<QList<cim_rekord>> selectedRecipients();
+    std::optional<QList<AddressRecord>> selectedRecipients();
 
 private:
     std::optional<AddressListing> show(AddressListView *list, const QString &key);
 
     AddressListView *m_recipients;
     AddressListView *m_senders;
-    UserDialogs &m_dialogs;
+    MessageBoxes &m_messages;
     // The remembered order of the address book, shared by both lists.
     ListOrder m_order;
     bool m_refused = false;

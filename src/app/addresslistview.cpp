@@ -1,11 +1,12 @@
 #include "app/addresslistview.h"
 
+#include "addressbook/addresslistmodel.h"
+
 #include <QKeyEvent>
-#include <QStringListModel>
 
 AddressListView::AddressListView(QWidget *parent)
     : QListView(parent)
-    , m_model(new QStringListModel(this))
+    , m_model(new AddressListModel(this))
 {
     setModel(m_model);
     setUniformItemSizes(true);
@@ -16,31 +17,41 @@ AddressListView::AddressListView(QWidget *parent)
             [this] { emit selectionCountChanged(selectedRowCount()); });
 }
 
-void AddressListView::setLines(const QStringList &lines)
+void AddressListView::setRows(ListedAddresses rows)
 {
     // A reset model drops the selection without a signal of its own.
-    m_model->setStringList(lines);
+    m_model->setRows(std::move(rows));
     emit selectionCountChanged(0);
 }
 
-QStringList AddressListView::selectedLines() const
+const ListedAddresses &AddressListView::rows() const
 {
-    QModelIndexList rows = selectionModel()->selectedRows();
-    std::sort(rows.begin(), rows.end());
-    QStringList selected;
-    for (const QModelIndex &row : rows)
-        selected.append(row.data().toString());
+    return m_model->rows();
+}
+
+ListedAddresses AddressListView::selectedRows() const
+{
+    QModelIndexList indexes = selectionModel()->selectedRows();
+    std::sort(indexes.begin(), indexes.end());
+    ListedAddresses selected;
+    selected.reserve(indexes.size());
+    for (const QModelIndex &index : indexes)
+        selected.append(m_model->row(index.row()));
     return selected;
+}
+
+QStringList AddressListView::lines() const
+{
+    QStringList lines;
+    lines.reserve(m_model->rowCount());
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        lines.append(m_model->index(row).data().toString());
+    return lines;
 }
 
 int AddressListView::selectedRowCount() const
 {
     return static_cast<int>(selectionModel()->selectedRows().size());
-}
-
-QStringList AddressListView::lines() const
-{
-    return m_model->stringList();
 }
 
 void AddressListView::keyPressEvent(QKeyEvent *event)
@@ -53,5 +64,5 @@ void AddressListView::keyPressEvent(QKeyEvent *event)
 
 void AddressListView::chooseIndex(const QModelIndex &index)
 {
-    emit lineChosen(index.data().toString());
+    emit rowChosen(m_model->row(index.row()));
 }

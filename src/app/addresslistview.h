@@ -1,28 +1,32 @@
 #pragma once
 
+#include "addressbook/listedaddress.h"
+
 #include <QListView>
 
-class QStringListModel;
+class AddressListModel;
 
-// One of the two sorted address lists. It shows the lines it is given as they are; choosing a
-// line, by a click or by moving the selection with the arrow keys, reports that line. A list that
-// allows several selected lines (Ctrl and Shift with a click or the arrow keys, Ctrl+A) still
-// reports the line clicked or moved to last, and tells how many lines are selected. New lines
-// start with none selected.
+// One of the two sorted address lists. It shows the rows it is given in their order; choosing a
+// row, by a click or by moving the selection with the arrow keys, reports that row. A list that
+// allows several selected rows (Ctrl and Shift with a click or the arrow keys, Ctrl+A) still
+// reports the row clicked or moved to last, and tells how many rows are selected. New rows start
+// with none selected.
 class AddressListView : public QListView {
     Q_OBJECT
 
 public:
     explicit AddressListView(QWidget *parent = nullptr);
 
-    void setLines(const QStringList &lines);
+    void setRows(ListedAddresses rows);
+    void clear() { setRows({}); }
+    const ListedAddresses &rows() const;
+    // The selected rows, in list order.
+    ListedAddresses selectedRows() const;
+    // The lines as the list shows them.
     QStringList lines() const;
-    void clear() { setLines({}); }
-    // The selected lines, in list order.
-    QStringList selectedLines() const;
 
 signals:
-    void lineChosen(const QString &line);
+    void rowChosen(const ListedAddress &row);
     void selectionCountChanged(int count);
 
 protected:
@@ -32,5 +36,5 @@ private:
     void chooseIndex(const QModelIndex &index);
     int selectedRowCount() const;
 
-    QStringListModel *m_model;
+    AddressListModel *m_model;
 };

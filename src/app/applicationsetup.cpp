@@ -1,6 +1,6 @@
 #include "app/applicationsetup.h"
 
-#include "app/userdialogs.h"
+#include "app/messageboxes.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -22,10 +22,10 @@ void apply(QTranslator &translator)
         QCoreApplication::installTranslator(&translator);
 }
 
-bool codePageWorks(UserDialogs &dialogs, bool available)
+bool codePageWorks(MessageBoxes &messages, bool available)
 {
     if (!available) {
-        dialogs.error(QStringLiteral(
+        messages.error(QStringLiteral(
             "A program nem találja a Windows-1250 (közép-európai) kódlapot, amelyben az "
             "adatfájlok a szöveget tárolják, ezért nem indulhat el: a fájlokba írt ékezetes "
             "betűk elvesznének."));

@@ -1,7 +1,7 @@
 #pragma once
 
 class QTranslator;
-class UserDialogs;
+class MessageBoxes;
 
 namespace ApplicationSetup {
 
@@ -12,6 +12,6 @@ void apply(QTranslator &translator);
 
 // Whether the program may start: without a working code page for its data files it says so in an
 // error box and must end before touching any file.
-bool codePageWorks(UserDialogs &dialogs, bool available);
+bool codePageWorks(MessageBoxes &messages, bool available);
 
 } // namespace ApplicationSetup

@@ -2,7 +2,7 @@
 
 #include "app/envelopepictures.h"
 #include "app/twips.h"
-#include "app/userdialogs.h"
+#include "app/messageboxes.h"
 #include "app/windowfonts.h"
 #include "app/windowplacement.h"
 #include "envelope/envelopesettingsfile.h"
@@ -51,10 +51,10 @@ const std::array<QLine, 8> drawingLines{{
 
 } // namespace
 
-DimensionsDialog::DimensionsDialog(int tipus, UserDialogs &dialogs, QWidget *parent)
+DimensionsDialog::DimensionsDialog(int envelopeType, MessageBoxes &messages, QWidget *parent)
     : QDialog(parent)
-    , m_tipus(tipus)
-    , m_dialogs(dialogs)
+    , m_envelopeType(envelopeType)
+    , m_messages(messages)
 {
     setupUi();
     connect(m_okButton, &QPushButton::clicked, this, &DimensionsDialog::store);
@@ -137,15 +137,15 @@ void DimensionsDialog::load()
 {
     WindowPlacement::centreOnScreen(*this);
 
-    meret_rekord rekord;
-    if (auto error = EnvelopeSettingsFile::load(rekord))
-        m_dialogs.error(error->message());
-    if (!EnvelopeType::isValid(m_tipus))
+    const FileResult<EnvelopeOffsetsRecord> settings = EnvelopeSettingsFile::load();
+    if (const auto error = settings.error())
+        m_messages.error(error->message());
+    if (!EnvelopeType::isValid(m_envelopeType))
         return;
-    const EnvelopeOffsets group = rekord.group(m_tipus);
-    m_typeName->setText(EnvelopeType::byNumber(m_tipus).name);
-    const std::array<qint16, 4> distances{group.felado_bal, group.felado_fent, group.cimzett_fent,
-                                          group.cimzett_bal};
+    const EnvelopeOffsets group = settings ? settings->group(m_envelopeType) : EnvelopeOffsets{};
+    m_typeName->setText(EnvelopeType::byNumber(m_envelopeType).name);
+    const std::array<qint16, 4> distances{group.senderLeft, group.senderTop, group.recipientTop,
+                                          group.recipientLeft};
     for (std::size_t i = 0; i < distances.size(); ++i)
         m_distanceBoxes[i]->setText(QString::number(distances[i]));
 }
@@ -165,7 +165,7 @@ void DimensionsDialog::store()
     for (std::size_t i = 0; i < distances.size(); ++i) {
         const std::optional<qint16> distance = distanceIn(m_distanceBoxes[i]);
         if (!distance) {
-            m_dialogs.error(QStringLiteral("A(z) „%1” mezőben nem egész szám áll.\nÍrjon be egy "
+            m_messages.error(QStringLiteral("A(z) „%1” mezőben nem egész szám áll.\nÍrjon be egy "
                                            "-32768 és 32767 közötti egész számot (mm).")
                                 .arg(QString::fromUtf8(distanceBoxes[i].fieldName)));
             m_distanceBoxes[i]->setFocus();
@@ -174,8 +174,8 @@ void DimensionsDialog::store()
         distances[i] = *distance;
     }
     const EnvelopeOffsets group{distances[0], distances[1], distances[2], distances[3]};
-    if (auto error = EnvelopeSettingsFile::storeGroup(m_tipus, group)) {
-        m_dialogs.error(error->message());
+    if (auto error = EnvelopeSettingsFile::storeGroup(m_envelopeType, group)) {
+        m_messages.error(error->message());
         return;
     }
     accept();

@@ -7,7 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class UserDialogs;
+class MessageBoxes;
 
 // The dialog that edits the four distances of one envelope type, drawn on a small envelope.
 // OK stores the distances into the envelope settings file and accepts, "Mégsem" rejects without
@@ -21,9 +21,9 @@ class DimensionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // tipus is the envelope type whose distances the dialog shows and stores; for any other
+    // envelopeType is the envelope type whose distances the dialog shows and stores; for any other
     // number than 1 to 3 the boxes stay empty.
-    DimensionsDialog(int tipus, UserDialogs &dialogs, QWidget *parent = nullptr);
+    DimensionsDialog(int envelopeType, MessageBoxes &messages, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,8 +38,8 @@ private:
     // The distance in a box, or nullopt when the box holds no whole number that fits 16 bits.
     static std::optional<qint16> distanceIn(const QLineEdit *box);
 
-    const int m_tipus;
-    UserDialogs &m_dialogs;
+    const int m_envelopeType;
+    MessageBoxes &m_messages;
     QLabel *m_typeName = nullptr;
     std::array<QLineEdit *, 4> m_distanceBoxes{};
     QPushButton *m_okButton = nullptr;

@@ -1,9 +1,10 @@
 #include "app/envelopeprinting.h"
 
-#include "app/printeroutput.h"
-#include "app/userdialogs.h"
+#include "app/messageboxes.h"
+#include "app/printdialogs.h"
 #include "files/fieldtext.h"
 #include "printing/enveloperenderer.h"
+#include "printing/printeroutput.h"
 #include "printing/testsheet.h"
 
 #include <QPrinter>
@@ -20,8 +21,9 @@ void prepare(QPrinter &printer)
 
 } // namespace
 
-EnvelopePrinting::EnvelopePrinting(UserDialogs &dialogs)
-    : m_dialogs(dialogs)
+EnvelopePrinting::EnvelopePrinting(MessageBoxes &messages, PrintDialogs &printDialogs)
+    : m_messages(messages)
+    , m_printDialogs(printDialogs)
 {
 }
 
@@ -32,7 +34,7 @@ EnvelopePrinting::Outcome EnvelopePrinting::add(const EnvelopePage &envelope)
 
 EnvelopePrinting::Outcome EnvelopePrinting::addBatch(const QList<EnvelopePage> &envelopes)
 {
-    if (!m_dialogs.confirm(
+    if (!m_messages.confirm(
             QStringLiteral("%1 borítékot nyomtat a kijelölt címzetteknek ?").arg(envelopes.size()),
             QStringLiteral(" Nyomtatás")))
         return Outcome::NotAdded;
@@ -45,14 +47,14 @@ EnvelopePrinting::Outcome EnvelopePrinting::addAll(const QList<EnvelopePage> &en
         return Outcome::NotAdded;
     for (const EnvelopePage &envelope : envelopes)
         m_job.add(envelope);
-    const auto answer = m_dialogs.message(
+    const auto answer = m_messages.message(
         QStringLiteral("Akarsz még további borítékot nyomtatni? \n\r\n\rEddigi kijelölve: ") +
             QString::number(m_job.envelopeCount()) + QStringLiteral(" db. boríték"),
-        jobTitle, UserDialogs::Buttons::YesNoCancel, UserDialogs::Icon::Question);
+        jobTitle, MessageBoxes::Buttons::YesNoCancel, MessageBoxes::Icon::Question);
     switch (answer) {
-    case UserDialogs::Answer::Yes:
+    case MessageBoxes::Answer::Yes:
         return Outcome::Waiting;
-    case UserDialogs::Answer::No:
+    case MessageBoxes::Answer::No:
         submit();
         return Outcome::JobEnded;
     default:
@@ -66,11 +68,11 @@ bool EnvelopePrinting::preview(const std::optional<EnvelopePage> &current)
     QList<EnvelopePage> pages = m_job.pages();
     if (current)
         pages.append(*current);
-    if (pages.isEmpty() || !m_dialogs.preview(pages, m_dialogs.defaultPrintableArea()))
+    if (pages.isEmpty() || !m_printDialogs.preview(pages, m_printDialogs.defaultPrintableArea()))
         return false;
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer);
-    if (!m_dialogs.choosePrinter(printer))
+    if (!m_printDialogs.choosePrinter(printer))
         return false;
     m_job.abandon();
     print(EnvelopeRenderer::pages(pages), printer);
@@ -81,7 +83,7 @@ void EnvelopePrinting::printTestSheet(const EnvelopePage &envelope)
 {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer);
-    if (m_dialogs.choosePrinter(printer))
+    if (m_printDialogs.choosePrinter(printer))
         print({TestSheet::page(envelope, PrinterOutput::printableArea(printer))}, printer);
 }
 
@@ -91,15 +93,15 @@ bool EnvelopePrinting::offerWaitingEnvelopes()
         return true;
     // Envelopes confirmed with Yes are still waiting: offer to print them rather than lose them
     // silently.
-    const auto answer = m_dialogs.message(
+    const auto answer = m_messages.message(
         QStringLiteral("A nyomtatási feladatban %1 db. boríték vár nyomtatásra.\n\r"
                        "Kinyomtatja kilépés előtt?")
             .arg(m_job.envelopeCount()),
-        jobTitle, UserDialogs::Buttons::YesNoCancel, UserDialogs::Icon::Question);
+        jobTitle, MessageBoxes::Buttons::YesNoCancel, MessageBoxes::Icon::Question);
     switch (answer) {
-    case UserDialogs::Answer::Cancel:
+    case MessageBoxes::Answer::Cancel:
         return false;
-    case UserDialogs::Answer::Yes:
+    case MessageBoxes::Answer::Yes:
         submit();
         break;
     default:
@@ -114,22 +116,22 @@ void EnvelopePrinting::submit()
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer);
     const QList<PrintPage> pages = EnvelopeRenderer::pages(m_job.take());
-    if (m_dialogs.choosePrinter(printer))
+    if (m_printDialogs.choosePrinter(printer))
         print(pages, printer);
 }
 
 void EnvelopePrinting::print(const QList<PrintPage> &pages, const QPrinter &printer)
 {
     if (const auto failure = PrinterOutput::print(pages, printer)) {
-        m_dialogs.message(failure->description + QStringLiteral("\r\nHibakód száma : ") +
+        m_messages.message(failure->description + QStringLiteral("\r\nHibakód száma : ") +
                               QString::number(failure->number),
-                          QStringLiteral("!  H I B A  ! "), UserDialogs::Buttons::Ok);
+                          QStringLiteral("!  H I B A  ! "), MessageBoxes::Buttons::Ok);
     }
 }
 
 bool EnvelopePrinting::acceptLinesOutside(const QList<EnvelopePage> &envelopes)
 {
-    const PrintableArea area = m_dialogs.defaultPrintableArea();
+    const PrintableArea area = m_printDialogs.defaultPrintableArea();
     QStringList quoted;
     QStringList recipients;
     for (const EnvelopePage &envelope : envelopes) {
@@ -153,5 +155,5 @@ bool EnvelopePrinting::acceptLinesOutside(const QList<EnvelopePage> &envelopes)
     }
     const QString question = envelopes.size() > 1 ? QStringLiteral("Mégis nyomtatja a borítékokat?")
                                                   : QStringLiteral("Mégis nyomtatja a borítékot?");
-    return m_dialogs.confirm(which + QStringLiteral("\n\r") + question, jobTitle);
+    return m_messages.confirm(which + QStringLiteral("\n\r") + question, jobTitle);
 }

@@ -6,15 +6,16 @@
 
 #include <optional>
 
+class MessageBoxes;
+class PrintDialogs;
 class QPrinter;
-class UserDialogs;
 
 // Printing envelopes, from the first envelope of a job to the printer: the job question after
 // each envelope, the print dialog that ends the job, the preview, the plain-paper test sheet, and
 // the offer to print the envelopes still waiting when the program ends. It owns the print job.
 class EnvelopePrinting {
 public:
-    explicit EnvelopePrinting(UserDialogs &dialogs);
+    EnvelopePrinting(MessageBoxes &messages, PrintDialogs &printDialogs);
 
     const PrintJob &job() const { return m_job; }
 
@@ -55,6 +56,7 @@ private:
     Outcome addAll(const QList<EnvelopePage> &envelopes);
     bool acceptLinesOutside(const QList<EnvelopePage> &envelopes);
 
-    UserDialogs &m_dialogs;
+    MessageBoxes &m_messages;
+    PrintDialogs &m_printDialogs;
     PrintJob m_job;
 };

@@ -1,6 +1,9 @@
 #include "app/applicationsetup.h"
 #include "app/mainwindow.h"
-#include "app/qtuserdialogs.h"
+#include "app/qtfilechooser.h"
+#include "app/qtmessageboxes.h"
+#include "app/qtprintdialogs.h"
+#include "app/userdialogs.h"
 #include "files/codepage.h"
 
 #include <QApplication>
@@ -12,11 +15,15 @@ int main(int argc, char *argv[])
     QTranslator qtTranslator;
     ApplicationSetup::apply(qtTranslator);
 
-    QtUserDialogs dialogs;
-    if (!ApplicationSetup::codePageWorks(dialogs, CodePage::isAvailable()))
+    QtMessageBoxes messages;
+    if (!ApplicationSetup::codePageWorks(messages, CodePage::isAvailable()))
         return 1;
-    MainWindow window(dialogs);
-    dialogs.setParent(&window);
+    QtFileChooser files;
+    QtPrintDialogs printing;
+    MainWindow window(UserDialogs{messages, files, printing});
+    messages.setParent(&window);
+    files.setParent(&window);
+    printing.setParent(&window);
     window.show();
     return QApplication::exec();
 }

@@ -1,13 +1,13 @@
 #include "app/mainwindow.h"
 
 #include "addressbook/addressfile.h"
-#include "addressbook/listline.h"
 #include "app/abouttext.h"
 #include "app/addresscheckwindow.h"
 #include "app/addresslistview.h"
 #include "app/clickablepicture.h"
 #include "app/dimensionsdialog.h"
 #include "app/postcodehint.h"
+#include "app/messageboxes.h"
 #include "app/userdialogs.h"
 #include "app/windowfonts.h"
 #include "app/windowplacement.h"
@@ -41,15 +41,15 @@ bool isBlank(const QLineEdit *box)
 
 } // namespace
 
-MainWindow::MainWindow(UserDialogs &dialogs, QWidget *parent)
+MainWindow::MainWindow(const UserDialogs &dialogs, QWidget *parent)
     : QMainWindow(parent)
-    , m_dialogs(dialogs)
-    , m_printing(dialogs)
-    , m_exchange(dialogs)
+    , m_messages(dialogs.messages)
+    , m_printing(dialogs.messages, dialogs.printing)
+    , m_exchange(dialogs.messages, dialogs.files)
 {
     WindowFonts::registerSubstitutes();
     m_form.setupUi(this);
-    m_lists.emplace(m_form.recipientList, m_form.senderList, dialogs);
+    m_lists.emplace(m_form.recipientList, m_form.senderList, m_messages);
     connectControls();
     load();
 }
@@ -75,14 +75,14 @@ void MainWindow::connectControls()
     connect(form.recallOwnAddressButton, &QPushButton::clicked, this,
             &MainWindow::recallOwnAddress);
     connect(form.senderSearch, &QLineEdit::textChanged, this, &MainWindow::searchSenders);
-    connect(form.senderList, &AddressListView::lineChosen, this, &MainWindow::selectSenderLine);
+    connect(form.senderList, &AddressListView::rowChosen, this, &MainWindow::selectSender);
     moveFocusOnEnter(form.senderBoxes);
 
-    for (int tipus = 1; tipus <= 3; ++tipus) {
-        connect(form.envelopeTypeOptions[tipus - 1], &QRadioButton::clicked, this,
-                [this, tipus] { chooseEnvelopeType(tipus); });
-        connect(form.envelopePictures[tipus - 1], &ClickablePicture::clicked, this,
-                [this, tipus] { openDimensionsDialog(tipus); });
+    for (int envelopeType = 1; envelopeType <= 3; ++envelopeType) {
+        connect(form.envelopeTypeOptions[envelopeType - 1], &QRadioButton::clicked, this,
+                [this, envelopeType] { chooseEnvelopeType(envelopeType); });
+        connect(form.envelopePictures[envelopeType - 1], &ClickablePicture::clicked, this,
+                [this, envelopeType] { openDimensionsDialog(envelopeType); });
     }
     connect(form.printButton, &QPushButton::clicked, this, &MainWindow::printEnvelope);
     connect(form.legacyImportBox, &ClickablePicture::clicked, this, &MainWindow::importLegacyFile);
@@ -92,8 +92,7 @@ void MainWindow::connectControls()
     connect(form.recipientSearch, &QLineEdit::textChanged, this, &MainWindow::searchRecipients);
     connect(form.recipientSearch, &QLineEdit::returnPressed, this,
             &MainWindow::reloadSelectedRecipient);
-    connect(form.recipientList, &AddressListView::lineChosen, this,
-            &MainWindow::selectRecipientLine);
+    connect(form.recipientList, &AddressListView::rowChosen, this, &MainWindow::selectListedRecipient);
     connect(form.addRecipientButton, &QPushButton::clicked, this,
             &MainWindow::addRecipientByButton);
     connect(form.modifyRecipientButton, &QPushButton::clicked, this, &MainWindow::modifyRecipient);
@@ -110,12 +109,12 @@ void MainWindow::load()
     chooseEnvelopeType(1);
 }
 
-void MainWindow::chooseEnvelopeType(int tipus)
+void MainWindow::chooseEnvelopeType(int envelopeType)
 {
-    meret_rekord rekord;
-    refused(EnvelopeSettingsFile::load(rekord));
-    m_state.aktualis_tipus = static_cast<qint16>(tipus);
-    m_state.offsets = rekord.group(tipus);
+    const FileResult<EnvelopeOffsetsRecord> settings = EnvelopeSettingsFile::load();
+    refused(settings.error());
+    m_state.envelopeType = static_cast<qint16>(envelopeType);
+    m_state.offsets = settings ? settings->group(envelopeType) : EnvelopeOffsets{};
 }
 
 void MainWindow::clearSender()
@@ -132,7 +131,7 @@ void MainWindow::clearRecipient()
 
 void MainWindow::confirmExit()
 {
-    if (m_dialogs.confirm(QStringLiteral("Biztos befejezi a munkát ?"),
+    if (m_messages.confirm(QStringLiteral("Biztos befejezi a munkát ?"),
                           QStringLiteral(" Kilépés a programból")))
         close();
 }
@@ -163,44 +162,43 @@ void MainWindow::showRecipientListing(const QString &key)
         showSelectedRecipient(listing->lastMatch, listing->lastRecord);
 }
 
-void MainWindow::showSelectedRecipient(qint64 recordNumber, const cim_rekord &rekord)
+void MainWindow::showSelectedRecipient(qint64 recordNumber, const AddressRecord &record)
 {
-    m_state.kijelolt_cimzett = recordNumber;
-    m_state.selectedRecord = rekord;
-    m_form.recipientBoxes.setTexts(rekord.texts());
+    m_state.recipient.select(recordNumber, record);
+    m_form.recipientBoxes.setTexts(record.texts());
 }
 
-void MainWindow::selectRecipientLine(const QString &line)
+void MainWindow::selectListedRecipient(const ListedAddress &row)
 {
-    const qint64 recordNumber = ListLine::recordNumber(line);
-    if (recordNumber >= 1)
-        selectRecipient(recordNumber);
+    if (row.recordNumber >= 1)
+        selectRecipient(row.recordNumber);
 }
 
 void MainWindow::reloadSelectedRecipient()
 {
-    if (m_state.kijelolt_cimzett >= 1)
-        selectRecipient(m_state.kijelolt_cimzett);
+    if (!m_state.recipient.isEmpty())
+        selectRecipient(m_state.recipient.recordNumber());
 }
 
-std::optional<cim_rekord> MainWindow::readRecord(const QString &fileName, qint64 recordNumber)
+std::optional<AddressRecord> MainWindow::readRecord(const QString &fileName, qint64 recordNumber)
 {
-    std::optional<cim_rekord> rekord;
-    if (refused(AddressFile::readRecord(fileName, recordNumber, rekord)))
+    const FileResult<std::optional<AddressRecord>> record =
+        AddressFile::readRecord(fileName, recordNumber);
+    if (refused(record.error()))
         return std::nullopt;
-    return rekord;
+    return *record;
 }
 
 void MainWindow::selectRecipient(qint64 recordNumber)
 {
-    if (const std::optional<cim_rekord> rekord = readRecord(AddressFile::addressBook, recordNumber))
-        showSelectedRecipient(recordNumber, *rekord);
+    if (const std::optional<AddressRecord> record = readRecord(AddressFile::addressBook, recordNumber))
+        showSelectedRecipient(recordNumber, *record);
 }
 
 void MainWindow::addRecipientByButton()
 {
     if (isBlank(m_form.recipientName) || isBlank(m_form.recipientTown)) {
-        m_dialogs.error(QStringLiteral("Nincs címzett..."));
+        m_messages.error(QStringLiteral("Nincs címzett..."));
         return;
     }
     addRecipient();
@@ -218,35 +216,30 @@ void MainWindow::addRecipient()
 
 void MainWindow::modifyRecipient()
 {
-    if (m_state.kijelolt_cimzett == 0) {
-        m_dialogs.error(QStringLiteral(" Nincs kijelölés a címzettek listából"));
+    if (m_state.recipient.isEmpty()) {
+        m_messages.error(QStringLiteral(" Nincs kijelölés a címzettek listából"));
         return;
     }
     if (!confirmRecordChange(QStringLiteral("Biztos módosítja"), m_form.recipientName->text(),
                              QStringLiteral(" Módosítás az adatállományban !")))
         return;
-    const cim_rekord changed = recipientFromBoxes();
-    if (!written(AddressFile::overwriteRecord(AddressFile::addressBook, m_state.kijelolt_cimzett,
-                                              m_state.selectedRecord, changed)))
+    if (!written(m_state.recipient.modify(recipientFromBoxes())))
         return;
-    m_state.selectedRecord = changed;
     m_form.recipientName->takeFocus();
 }
 
 void MainWindow::deleteRecipient()
 {
-    if (m_state.kijelolt_cimzett == 0) {
-        m_dialogs.error(QStringLiteral(" Nincs kijelölés a címzettek listából"));
+    if (m_state.recipient.isEmpty()) {
+        m_messages.error(QStringLiteral(" Nincs kijelölés a címzettek listából"));
         return;
     }
     if (!confirmRecordChange(QStringLiteral("Biztos törli"), m_form.recipientName->text(),
                              QStringLiteral(" Törlés az adatállományból !")))
         return;
-    if (!written(AddressFile::deleteRecord(AddressFile::addressBook, m_state.kijelolt_cimzett,
-                                           m_state.selectedRecord)))
+    if (!written(m_state.recipient.remove()))
         return;
-    // The records after it moved up: nothing is selected, and the lists show the new numbers.
-    m_state.kijelolt_cimzett = 0;
+    // The records after it moved up: the lists show the new numbers.
     m_lists->showAgain();
 }
 
@@ -256,22 +249,21 @@ bool MainWindow::written(const std::optional<FileError> &error)
         return true;
     if (!error->isStaleRecord())
         return !refused(error);
-    m_state.kijelolt_cimzett = 0;
     m_lists->showAgain();
-    m_dialogs.error(error->message() +
+    m_messages.error(error->message() +
                     QStringLiteral("\nA lista frissült: válassza ki újra a címzettet."));
     return false;
 }
 
-cim_rekord MainWindow::recipientFromBoxes() const
+AddressRecord MainWindow::recipientFromBoxes() const
 {
-    return cim_rekord::fromTexts(m_form.recipientBoxes.texts());
+    return AddressRecord::fromTexts(m_form.recipientBoxes.texts());
 }
 
 void MainWindow::storeOwnAddress()
 {
     if (isBlank(m_form.senderName)) {
-        m_dialogs.error(QStringLiteral("Nincs feladó..."));
+        m_messages.error(QStringLiteral("Nincs feladó..."));
         return;
     }
     if (!confirmRecordChange(QStringLiteral("Biztos felveszi"), m_form.senderName->text(),
@@ -286,8 +278,8 @@ void MainWindow::storeOwnAddress()
 void MainWindow::recallOwnAddress()
 {
     m_lists->clearSenders();
-    if (const std::optional<cim_rekord> rekord = readRecord(AddressFile::ownAddress, 1))
-        m_form.senderBoxes.setTexts(SenderLines::fromOwnAddress(*rekord).lines);
+    if (const std::optional<AddressRecord> record = readRecord(AddressFile::ownAddress, 1))
+        m_form.senderBoxes.setTexts(SenderLines::fromOwnAddress(*record).lines);
 }
 
 void MainWindow::searchSenders(const QString &key)
@@ -299,20 +291,20 @@ void MainWindow::searchSenders(const QString &key)
         m_form.senderBoxes.setTexts(SenderLines::fromAddressRecord(listing->lastRecord).lines);
 }
 
-void MainWindow::selectSenderLine(const QString &line)
+void MainWindow::selectSender(const ListedAddress &row)
 {
-    const qint64 recordNumber = ListLine::recordNumber(line);
-    if (recordNumber < 1)
+    if (row.recordNumber < 1)
         return;
-    if (const std::optional<cim_rekord> rekord = readRecord(AddressFile::addressBook, recordNumber))
-        m_form.senderBoxes.setTexts(SenderLines::fromAddressRecord(*rekord).lines);
+    if (const std::optional<AddressRecord> record =
+            readRecord(AddressFile::addressBook, row.recordNumber))
+        m_form.senderBoxes.setTexts(SenderLines::fromAddressRecord(*record).lines);
 }
 
 void MainWindow::importLegacyFile()
 {
     const LegacyImport::Result result = LegacyImport::run();
     if (result.error || result.unreadableRecord > 0) {
-        m_dialogs.error(LegacyImport::unfinishedMessage(result));
+        m_messages.error(LegacyImport::unfinishedMessage(result));
         return;
     }
     clearRecipient();
@@ -333,7 +325,7 @@ void MainWindow::exportAddresses()
 void MainWindow::checkAddressBook()
 {
     if (!m_checkWindow) {
-        m_checkWindow = new AddressCheckWindow(m_dialogs, this);
+        m_checkWindow = new AddressCheckWindow(m_messages, this);
         connect(m_checkWindow, &AddressCheckWindow::recordChosen, this,
                 &MainWindow::showSelectedRecipient);
     }
@@ -342,14 +334,14 @@ void MainWindow::checkAddressBook()
 
 void MainWindow::showAbout()
 {
-    m_dialogs.message(AboutText::text(), QStringLiteral("Névjegy"), UserDialogs::Buttons::Ok,
-                      UserDialogs::Icon::Information);
+    m_messages.message(AboutText::text(), QStringLiteral("Névjegy"), MessageBoxes::Buttons::Ok,
+                      MessageBoxes::Icon::Information);
 }
 
-void MainWindow::openDimensionsDialog(int tipus)
+void MainWindow::openDimensionsDialog(int envelopeType)
 {
-    m_state.aktualis_tipus = static_cast<qint16>(tipus);
-    DimensionsDialog dialog(tipus, m_dialogs, this);
+    m_state.envelopeType = static_cast<qint16>(envelopeType);
+    DimensionsDialog dialog(envelopeType, m_messages, this);
     if (dialog.exec() == QDialog::Accepted)
         m_form.clearEnvelopeTypeOptions();
 }
@@ -364,18 +356,18 @@ void MainWindow::printEnvelope()
 
 void MainWindow::printForSelectedRecipients()
 {
-    const int tipus = m_form.chosenEnvelopeType();
-    if (const QString refusal = printRefusal(tipus, false); !refusal.isEmpty()) {
-        m_dialogs.error(refusal);
+    const int envelopeType = m_form.chosenEnvelopeType();
+    if (const QString refusal = printRefusal(envelopeType, false); !refusal.isEmpty()) {
+        m_messages.error(refusal);
         return;
     }
-    const std::optional<QList<cim_rekord>> recipients = m_lists->selectedRecipients();
+    const std::optional<QList<AddressRecord>> recipients = m_lists->selectedRecipients();
     if (!recipients)
         return;
     QList<EnvelopePage> envelopes;
-    for (const cim_rekord &rekord : *recipients)
-        envelopes.append({tipus, m_state.offsets, m_form.senderBoxes.texts(),
-                          cim_rekord::singleLine(rekord.texts())});
+    for (const AddressRecord &record : *recipients)
+        envelopes.append({envelopeType, m_state.offsets, m_form.senderBoxes.texts(),
+                          AddressRecord::singleLine(record.texts())});
     showLastRecipient(m_printing.addBatch(envelopes), envelopes.last().recipient[0]);
 }
 
@@ -402,49 +394,49 @@ void MainWindow::previewEnvelopes()
 
 void MainWindow::printTestSheet()
 {
-    const int tipus = m_form.chosenEnvelopeType();
-    if (tipus == 0) {
-        m_dialogs.error(QStringLiteral(" Nincs kijelölve boríték típus!"));
+    const int envelopeType = m_form.chosenEnvelopeType();
+    if (envelopeType == 0) {
+        m_messages.error(QStringLiteral(" Nincs kijelölve boríték típus!"));
         return;
     }
-    m_printing.printTestSheet(envelopeFromBoxes(tipus));
+    m_printing.printTestSheet(envelopeFromBoxes(envelopeType));
 }
 
 std::optional<EnvelopePage> MainWindow::envelopeToPrint(bool showRefusal)
 {
-    const int tipus = m_form.chosenEnvelopeType();
-    const QString refusal = printRefusal(tipus, true);
+    const int envelopeType = m_form.chosenEnvelopeType();
+    const QString refusal = printRefusal(envelopeType, true);
     if (refusal.isEmpty())
-        return envelopeFromBoxes(tipus);
+        return envelopeFromBoxes(envelopeType);
     if (showRefusal)
-        m_dialogs.error(refusal);
+        m_messages.error(refusal);
     return std::nullopt;
 }
 
-QString MainWindow::printRefusal(int tipus, bool recipientFromBoxes) const
+QString MainWindow::printRefusal(int envelopeType, bool recipientFromBoxes) const
 {
-    if (tipus == 0)
+    if (envelopeType == 0)
         return QStringLiteral(" Nincs kijelölve boríték típus!");
     if (isBlank(m_form.senderName) || (recipientFromBoxes && isBlank(m_form.recipientName)))
         return QStringLiteral("Nincs feladó vagy címzett...");
     return QString();
 }
 
-EnvelopePage MainWindow::envelopeFromBoxes(int tipus) const
+EnvelopePage MainWindow::envelopeFromBoxes(int envelopeType) const
 {
-    return {tipus, m_state.offsets, m_form.senderBoxes.texts(), m_form.recipientBoxes.texts()};
+    return {envelopeType, m_state.offsets, m_form.senderBoxes.texts(), m_form.recipientBoxes.texts()};
 }
 
 bool MainWindow::confirmRecordChange(const QString &question, const QString &name,
                                      const QString &title)
 {
-    return m_dialogs.confirm(question + QStringLiteral("\n\r") + name + QStringLiteral(" tételt ?"),
+    return m_messages.confirm(question + QStringLiteral("\n\r") + name + QStringLiteral(" tételt ?"),
                              title);
 }
 
 bool MainWindow::refused(const std::optional<FileError> &error)
 {
     if (error)
-        m_dialogs.error(error->message());
+        m_messages.error(error->message());
     return error.has_value();
 }

@@ -10,7 +10,9 @@
 
 class AddressCheckWindow;
 class FileError;
-class UserDialogs;
+class MessageBoxes;
+struct ListedAddress;
+struct UserDialogs;
 
 /*
  * The main window. Everything the program does starts in one of its slots: each slot reads the
@@ -19,11 +21,12 @@ class UserDialogs;
  * controls. The four sender boxes and the five recipient boxes are each one TextBoxGroup, filled
  * from and read into the address record in one step.
  *
- * Questions and errors go through UserDialogs, so tests can answer them. The state that lives
- * for the whole process (the envelope type, its offsets, the selected recipient as it was read)
- * is the ProgramState member. AddressLists fills the two lists from the address book and keeps
- * its order; a change at the selected record's number is written only while the file still holds
- * that record as it was read. EnvelopePrinting owns the print job (the one place its count lives)
+ * Questions, errors, the file dialog and the print dialogs go through UserDialogs, so tests can
+ * answer them. The state that lives for the whole process (the envelope type, its offsets, the
+ * chosen recipient) is the ProgramState member; RecipientSelection owns the chosen recipient and
+ * writes a change at its number only while the file still holds that record as it was read.
+ * AddressLists fills the two lists from the address book, rows that carry their record numbers,
+ * and keeps the book's order. EnvelopePrinting owns the print job (the one place its count lives)
  * and the dialogs around it; envelopes collect in it until the user ends the job, and only then is
  * the printer chosen and every page drawn for it. PostcodeHint watches the recipient's postcode
  * and town as they are typed or shown; AddressCheckWindow checks the whole address book.
@@ -36,7 +39,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(UserDialogs &dialogs, QWidget *parent = nullptr);
+    explicit MainWindow(const UserDialogs &dialogs, QWidget *parent = nullptr);
 
     const ProgramState &state() const { return m_state; }
     const PrintJob &printJob() const { return m_printing.job(); }
@@ -47,12 +50,12 @@ protected:
 private slots:
     void clearSender();
     void clearRecipient();
-    void chooseEnvelopeType(int tipus);
+    void chooseEnvelopeType(int envelopeType);
     void confirmExit();
 
     void listAllRecipients();
     void searchRecipients(const QString &key);
-    void selectRecipientLine(const QString &line);
+    void selectListedRecipient(const ListedAddress &row);
     void reloadSelectedRecipient();
     void addRecipientByButton();
     void addRecipient();
@@ -62,7 +65,7 @@ private slots:
     void storeOwnAddress();
     void recallOwnAddress();
     void searchSenders(const QString &key);
-    void selectSenderLine(const QString &line);
+    void selectSender(const ListedAddress &row);
 
     void importLegacyFile();
     void importAddresses();
@@ -70,7 +73,7 @@ private slots:
     void checkAddressBook();
     void showAbout();
 
-    void openDimensionsDialog(int tipus);
+    void openDimensionsDialog(int envelopeType);
     void printEnvelope();
     void printForSelectedRecipients();
     void showSelectionCount(int count);
@@ -84,19 +87,19 @@ private:
     void showRecipientListing(const QString &key);
     // Reads record n of an address file; reports a refusal and gives nothing when the file
     // fails or does not hold the record.
-    std::optional<cim_rekord> readRecord(const QString &fileName, qint64 recordNumber);
+    std::optional<AddressRecord> readRecord(const QString &fileName, qint64 recordNumber);
     void selectRecipient(qint64 recordNumber);
-    void showSelectedRecipient(qint64 recordNumber, const cim_rekord &rekord);
-    cim_rekord recipientFromBoxes() const;
+    void showSelectedRecipient(qint64 recordNumber, const AddressRecord &record);
+    AddressRecord recipientFromBoxes() const;
 
-    EnvelopePage envelopeFromBoxes(int tipus) const;
+    EnvelopePage envelopeFromBoxes(int envelopeType) const;
     // The envelope that the boxes, the chosen type and its offsets make now, when they make one:
     // a type is chosen and there is a sender and a recipient. Otherwise nothing, and the refusal
     // is shown when asked for.
     std::optional<EnvelopePage> envelopeToPrint(bool showRefusal);
     // Why no envelope can be printed now: no type chosen, or no sender (or, when it is needed
     // from the boxes, no recipient); empty when one can.
-    QString printRefusal(int tipus, bool recipientFromBoxes) const;
+    QString printRefusal(int envelopeType, bool recipientFromBoxes) const;
     // After an envelope or a batch went to the job, the print button's tooltip names the
     // recipient of the last one.
     void showLastRecipient(EnvelopePrinting::Outcome outcome, const QString &name);
@@ -110,7 +113,7 @@ private:
     // was no longer the one read, nothing is selected any more and the lists are made again.
     bool written(const std::optional<FileError> &error);
 
-    UserDialogs &m_dialogs;
+    MessageBoxes &m_messages;
     MainWindowForm m_form;
     ProgramState m_state;
     // Made once the form has made the lists.

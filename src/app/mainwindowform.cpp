@@ -175,9 +175,9 @@ void MainWindowForm::setupUi(QMainWindow *window)
 
 int MainWindowForm::chosenEnvelopeType() const
 {
-    for (int tipus = 1; tipus <= 3; ++tipus) {
-        if (envelopeTypeOptions[tipus - 1]->isChecked())
-            return tipus;
+    for (int envelopeType = 1; envelopeType <= 3; ++envelopeType) {
+        if (envelopeTypeOptions[envelopeType - 1]->isChecked())
+            return envelopeType;
     }
     return 0;
 }

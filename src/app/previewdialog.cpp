@@ -62,7 +62,7 @@ PreviewDialog::PreviewDialog(const QList<EnvelopePage> &pages, const PrintableAr
     for (qsizetype i = 0; i < pages.size(); ++i) {
         column->addWidget(new QLabel(QStringLiteral("%1. oldal: %2")
                                          .arg(i + 1)
-                                         .arg(EnvelopeType::byNumber(pages[i].tipus).name)));
+                                         .arg(EnvelopeType::byNumber(pages[i].envelopeType).name)));
         auto *sheet = new QLabel;
         sheet->setObjectName(QStringLiteral("sheet%1").arg(i + 1));
         column->addWidget(sheet);

@@ -4,10 +4,10 @@
 
 // The four distances of one envelope type in whole millimetres, in their stored order.
 struct EnvelopeOffsets {
-    qint16 felado_bal = 0;
-    qint16 felado_fent = 0;
-    qint16 cimzett_fent = 0;
-    qint16 cimzett_bal = 0;
+    qint16 senderLeft = 0;
+    qint16 senderTop = 0;
+    qint16 recipientTop = 0;
+    qint16 recipientLeft = 0;
 
     friend bool operator==(const EnvelopeOffsets &, const EnvelopeOffsets &) = default;
 };

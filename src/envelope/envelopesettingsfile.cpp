@@ -7,37 +7,35 @@ namespace EnvelopeSettingsFile {
 
 namespace {
 
-std::optional<FileError> readRecord(RecordFile &file, meret_rekord &rekord)
+FileResult<EnvelopeOffsetsRecord> readRecord(RecordFile &file)
 {
-    QByteArray bytes;
-    if (auto error = file.read(1, bytes))
-        return error;
-    rekord = meret_rekord::fromBytes(bytes);
-    return std::nullopt;
+    const FileResult<QByteArray> bytes = file.read(1);
+    if (!bytes)
+        return *bytes.error();
+    return EnvelopeOffsetsRecord::fromBytes(*bytes);
 }
 
 } // namespace
 
-std::optional<FileError> load(meret_rekord &rekord)
+FileResult<EnvelopeOffsetsRecord> load()
 {
-    rekord = {};
-    RecordFile file(fileName, meret_rekord::size);
+    RecordFile file(fileName, EnvelopeOffsetsRecord::size);
     if (auto error = file.open(RecordFile::Access::Read))
-        return error;
-    return readRecord(file, rekord);
+        return *error;
+    return readRecord(file);
 }
 
-std::optional<FileError> storeGroup(int tipus, const EnvelopeOffsets &offsets)
+std::optional<FileError> storeGroup(int envelopeType, const EnvelopeOffsets &offsets)
 {
-    RecordFile file(fileName, meret_rekord::size);
+    RecordFile file(fileName, EnvelopeOffsetsRecord::size);
     if (auto error = file.open(RecordFile::Access::Exclusive))
         return error;
-    meret_rekord rekord;
-    if (auto error = readRecord(file, rekord))
-        return error;
-    if (EnvelopeType::isValid(tipus))
-        rekord.setGroup(tipus, offsets);
-    if (auto error = file.write(1, rekord.toBytes()))
+    FileResult<EnvelopeOffsetsRecord> record = readRecord(file);
+    if (!record)
+        return record.error();
+    if (EnvelopeType::isValid(envelopeType))
+        record->setGroup(envelopeType, offsets);
+    if (auto error = file.write(1, record->toBytes()))
         return error;
     return file.sync();
 }

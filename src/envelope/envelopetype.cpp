@@ -2,7 +2,7 @@
 
 #include <array>
 
-const EnvelopeType &EnvelopeType::byNumber(int tipus)
+const EnvelopeType &EnvelopeType::byNumber(int envelopeType)
 {
     static const std::array<EnvelopeType, 3> types{{
         {1, QStringLiteral("C6 Normál boríték"),
@@ -13,5 +13,5 @@ const EnvelopeType &EnvelopeType::byNumber(int tipus)
          QStringLiteral("C5/6 Csekk méretű boríték  (beállításhoz klikk ide)"),
          QPageLayout::Landscape, 15},
     }};
-    return types.at(tipus - 1);
+    return types.at(envelopeType - 1);
 }

@@ -11,7 +11,7 @@ struct EnvelopeType {
     QPageLayout::Orientation orientation;
     int verticalShiftMm;
 
-    // tipus is 1, 2 or 3.
-    static const EnvelopeType &byNumber(int tipus);
-    static bool isValid(int tipus) { return tipus >= 1 && tipus <= 3; }
+    // envelopeType is 1, 2 or 3.
+    static const EnvelopeType &byNumber(int envelopeType);
+    static bool isValid(int envelopeType) { return envelopeType >= 1 && envelopeType <= 3; }
 };

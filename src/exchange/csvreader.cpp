@@ -179,7 +179,7 @@ bool blank(const QString &text)
     return FieldText::trimmed(text).isEmpty();
 }
 
-cim_rekord::Texts textsOf(const QStringList &fields, const Columns &columns)
+AddressRecord::Texts textsOf(const QStringList &fields, const Columns &columns)
 {
     QString name = fieldAt(fields, columns.name);
     if (blank(name)) {
@@ -191,7 +191,7 @@ cim_rekord::Texts textsOf(const QStringList &fields, const Columns &columns)
         }
         name = parts.join(u' ');
     }
-    cim_rekord::Texts texts{name, fieldAt(fields, columns.second)};
+    AddressRecord::Texts texts{name, fieldAt(fields, columns.second)};
     for (const auto &[town, street, postcode] : columns.addresses) {
         const std::array<QString, 3> address{fieldAt(fields, town), fieldAt(fields, street),
                                              fieldAt(fields, postcode)};
@@ -201,7 +201,7 @@ cim_rekord::Texts textsOf(const QStringList &fields, const Columns &columns)
             break;
         }
     }
-    return cim_rekord::singleLine(texts);
+    return AddressRecord::singleLine(texts);
 }
 
 } // namespace
@@ -227,7 +227,7 @@ Result read(QByteArrayView data)
             ++result.skippedLines;
             continue;
         }
-        const cim_rekord::Texts texts = textsOf(fields, columns);
+        const AddressRecord::Texts texts = textsOf(fields, columns);
         if (std::any_of(texts.begin(), texts.end(), [](const QString &t) { return !blank(t); }))
             result.addresses.append(texts);
     }

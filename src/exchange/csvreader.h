@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addressbook/cim_rekord.h"
+#include "addressbook/addressrecord.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -20,7 +20,7 @@ namespace CsvReader {
 constexpr qsizetype longestRow = qsizetype(1) << 20;
 
 struct Result {
-    QList<cim_rekord::Texts> addresses;
+    QList<AddressRecord::Texts> addresses;
     // Whether the header names a name column; when not, nothing is read.
     bool recognised = false;
     QStringList headers;

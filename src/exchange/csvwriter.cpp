@@ -23,10 +23,10 @@ CsvWriter::CsvWriter()
 {
 }
 
-void CsvWriter::add(const cim_rekord &rekord)
+void CsvWriter::add(const AddressRecord &record)
 {
     QStringList fields;
-    for (const QString &value : rekord.texts())
+    for (const QString &value : record.texts())
         fields.append(field(value));
     m_bytes += (fields.join(u';') + QStringLiteral("\r\n")).toUtf8();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addressbook/cim_rekord.h"
+#include "addressbook/addressrecord.h"
 
 #include <QByteArray>
 
@@ -12,7 +12,7 @@ class CsvWriter {
 public:
     CsvWriter();
 
-    void add(const cim_rekord &rekord);
+    void add(const AddressRecord &record);
     // The file so far: the header line and a line for each record added.
     const QByteArray &bytes() const { return m_bytes; }
 

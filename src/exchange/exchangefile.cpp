@@ -34,22 +34,23 @@ QString unrecognisedHeaders(const QStringList &headers)
 }
 
 template <typename Writer>
-std::optional<FileError> exportWith(const QString &bookFileName, const QString &path,
-                                    qint64 &exported)
+FileResult<qint64> exportWith(const QString &bookFileName, const QString &path)
 {
-    exported = 0;
     AddressFile book(bookFileName);
     if (auto error = book.open(RecordFile::Access::Read))
-        return error;
+        return *error;
     Writer writer;
+    qint64 exported = 0;
     if (auto error = book.scan([&](qint64, QByteArrayView record) {
-            writer.add(cim_rekord::fromBytes(record));
+            writer.add(AddressRecord::fromBytes(record));
             ++exported;
         }))
-        return error;
+        return *error;
     if (exported == 0)
-        return std::nullopt;
-    return WholeFile::replace(path, writer.bytes());
+        return exported;
+    if (auto error = WholeFile::replace(path, writer.bytes()))
+        return *error;
+    return exported;
 }
 
 } // namespace
@@ -106,11 +107,10 @@ Incoming read(const QString &path)
     return incoming;
 }
 
-std::optional<FileError> exportBook(const QString &bookFileName, const QString &path, Format format,
-                                    qint64 &exported)
+FileResult<qint64> exportBook(const QString &bookFileName, const QString &path, Format format)
 {
-    return format == Format::Csv ? exportWith<CsvWriter>(bookFileName, path, exported)
-                                 : exportWith<VCardWriter>(bookFileName, path, exported);
+    return format == Format::Csv ? exportWith<CsvWriter>(bookFileName, path)
+                                 : exportWith<VCardWriter>(bookFileName, path);
 }
 
 } // namespace ExchangeFile

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "addressbook/cim_rekord.h"
-#include "files/fileerror.h"
+#include "addressbook/addressrecord.h"
+#include "files/fileresult.h"
 
 #include <QList>
 #include <QString>
@@ -20,7 +20,7 @@ constexpr qint64 largestFile = qint64(32) << 20;
 std::optional<Format> formatOfName(const QString &path);
 
 struct Incoming {
-    QList<cim_rekord::Texts> addresses;
+    QList<AddressRecord::Texts> addresses;
     // Lines too long to read, left out.
     int skippedLines = 0;
     // Why the file cannot be imported, in Hungarian; empty when it can.
@@ -31,9 +31,7 @@ struct Incoming {
 Incoming read(const QString &path);
 
 // Writes every record of the address book file, in record order, to the file at path in the
-// format, replacing it in one step; exported tells how many. With no record to export, no file is
-// written.
-std::optional<FileError> exportBook(const QString &bookFileName, const QString &path, Format format,
-                                    qint64 &exported);
+// format, replacing it in one step; gives how many. With no record to export, no file is written.
+FileResult<qint64> exportBook(const QString &bookFileName, const QString &path, Format format);
 
 } // namespace ExchangeFile

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr std::array<int, 5> widths{cim_rekord::nev1Width, cim_rekord::nev2Width,
-                                    cim_rekord::helysegWidth, cim_rekord::utcaWidth,
-                                    cim_rekord::irszamWidth};
+constexpr std::array<int, 5> widths{AddressRecord::nameWidth, AddressRecord::name2Width,
+                                    AddressRecord::townWidth, AddressRecord::streetWidth,
+                                    AddressRecord::postcodeWidth};
 
 bool blank(const QString &text)
 {
@@ -26,41 +26,42 @@ bool fourDigits(const QString &postcode)
 
 } // namespace
 
-QString ImportPlan::identity(const cim_rekord &rekord)
+QString ImportPlan::identity(const AddressRecord &record)
 {
     const auto part = [](const QString &field) {
         return FieldText::trimmed(field).toCaseFolded();
     };
-    return part(rekord.nev1) + u'\n' + part(rekord.helyseg) + u'\n' + part(rekord.utca);
+    return part(record.name) + u'\n' + part(record.town) + u'\n' + part(record.street);
 }
 
-std::optional<FileError> ImportPlan::findInBook(const QString &fileName,
-                                                const QList<cim_rekord::Texts> &incoming,
-                                                QSet<QString> &inBook)
+FileResult<QSet<QString>> ImportPlan::findInBook(const QString &fileName,
+                                                 const QList<AddressRecord::Texts> &incoming)
 {
-    inBook.clear();
     QSet<QString> wanted;
-    for (const cim_rekord::Texts &texts : incoming)
-        wanted.insert(identity(cim_rekord::fromTexts(texts)));
+    for (const AddressRecord::Texts &texts : incoming)
+        wanted.insert(identity(AddressRecord::fromTexts(texts)));
     AddressFile book(fileName);
     if (auto error = book.open(RecordFile::Access::Read))
-        return error;
-    return book.scan([&](qint64, QByteArrayView record) {
-        const QString key = identity(cim_rekord::fromBytes(record));
-        if (wanted.contains(key))
-            inBook.insert(key);
-    });
+        return *error;
+    QSet<QString> inBook;
+    if (auto error = book.scan([&](qint64, QByteArrayView record) {
+            const QString key = identity(AddressRecord::fromBytes(record));
+            if (wanted.contains(key))
+                inBook.insert(key);
+        }))
+        return *error;
+    return inBook;
 }
 
-ImportPlan::ImportPlan(const QList<cim_rekord::Texts> &incoming, const QSet<QString> &inBook)
+ImportPlan::ImportPlan(const QList<AddressRecord::Texts> &incoming, const QSet<QString> &inBook)
     : m_total(static_cast<int>(incoming.size()))
 {
     QSet<QString> present = inBook;
-    for (const cim_rekord::Texts &texts : incoming) {
+    for (const AddressRecord::Texts &texts : incoming) {
         // Names and towns are judged as stored: a name of many spaces before its letters is
         // none once it is cut to its width.
-        const cim_rekord stored = cim_rekord::fromTexts(texts);
-        if (blank(stored.nev1)) {
+        const AddressRecord stored = AddressRecord::fromTexts(texts);
+        if (blank(stored.name)) {
             ++m_withoutName;
             continue;
         }
@@ -71,7 +72,7 @@ ImportPlan::ImportPlan(const QList<cim_rekord::Texts> &incoming, const QSet<QStr
         }
         present.insert(key);
         m_accepted += stored.toBytes();
-        m_withoutTown += blank(stored.helyseg) ? 1 : 0;
+        m_withoutTown += blank(stored.town) ? 1 : 0;
         bool replaced = false;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             // Spaces after the text are padding either way.
@@ -89,13 +90,13 @@ QByteArray ImportPlan::records(bool withoutTown) const
 {
     if (withoutTown)
         return m_accepted;
-    constexpr int townAt = cim_rekord::nev1Width + cim_rekord::nev2Width;
-    const QByteArray noTown(cim_rekord::helysegWidth, ' ');
+    constexpr int townAt = AddressRecord::nameWidth + AddressRecord::name2Width;
+    const QByteArray noTown(AddressRecord::townWidth, ' ');
     QByteArray records;
-    for (qsizetype at = 0; at < m_accepted.size(); at += cim_rekord::size) {
-        const QByteArrayView rekord = QByteArrayView(m_accepted).sliced(at, cim_rekord::size);
-        if (rekord.sliced(townAt, cim_rekord::helysegWidth) != noTown)
-            records += rekord;
+    for (qsizetype at = 0; at < m_accepted.size(); at += AddressRecord::size) {
+        const QByteArrayView record = QByteArrayView(m_accepted).sliced(at, AddressRecord::size);
+        if (record.sliced(townAt, AddressRecord::townWidth) != noTown)
+            records += record;
     }
     return records;
 }

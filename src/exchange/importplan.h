@@ -1,7 +1,7 @@
 #pragma once
 
-#include "addressbook/cim_rekord.h"
-#include "files/fileerror.h"
+#include "addressbook/addressrecord.h"
+#include "files/fileresult.h"
 
 #include <QList>
 #include <QSet>
@@ -19,17 +19,16 @@ class ImportPlan {
 public:
     // inBook holds the identities of the addresses the address book has (see identity); those of
     // the incoming addresses are enough.
-    ImportPlan(const QList<cim_rekord::Texts> &incoming, const QSet<QString> &inBook);
+    ImportPlan(const QList<AddressRecord::Texts> &incoming, const QSet<QString> &inBook);
 
     // What makes two addresses the same one: name, town and street as they are stored, so that
     // texts that differ only beyond a field's width or in letters the code page lacks are one
     // address.
-    static QString identity(const cim_rekord &rekord);
+    static QString identity(const AddressRecord &record);
     // Reads the address book file for the identities of the incoming addresses that it holds;
     // only those are kept, so that a large address book costs no memory.
-    static std::optional<FileError> findInBook(const QString &fileName,
-                                               const QList<cim_rekord::Texts> &incoming,
-                                               QSet<QString> &inBook);
+    static FileResult<QSet<QString>> findInBook(const QString &fileName,
+                                                const QList<AddressRecord::Texts> &incoming);
 
     int total() const { return m_total; }
     int duplicates() const { return m_duplicates; }
@@ -39,7 +38,7 @@ public:
     int oddPostcodes() const { return m_oddPostcodes; }
     int lettersReplaced() const { return m_lettersReplaced; }
 
-    int accepted() const { return static_cast<int>(m_accepted.size() / cim_rekord::size); }
+    int accepted() const { return static_cast<int>(m_accepted.size() / AddressRecord::size); }
     // The records to append, one after another, with or without the addresses that have no town.
     QByteArray records(bool withoutTown) const;
 

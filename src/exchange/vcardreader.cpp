@@ -231,7 +231,7 @@ void take(Card &card, const Property &property)
     }
 }
 
-cim_rekord::Texts textsOf(const Card &card)
+AddressRecord::Texts textsOf(const Card &card)
 {
     const QStringList &n = card.structuredName;
     // N is family; given; additional; prefix; suffix. Hungarian order puts the family name first.
@@ -243,7 +243,7 @@ cim_rekord::Texts textsOf(const Card &card)
     const bool organisationCard =
         card.organisationCard ||
         (fromN.isEmpty() && FieldText::trimmed(name) == FieldText::trimmed(organisation));
-    cim_rekord::Texts texts{name, organisationCard ? QString() : organisation};
+    AddressRecord::Texts texts{name, organisationCard ? QString() : organisation};
     const auto chosen = [&]() -> const Card::Address * {
         for (const Card::Address &address : card.addresses) {
             if (address.home)
@@ -262,7 +262,7 @@ cim_rekord::Texts textsOf(const Card &card)
         texts[3] = joined({parts.value(2), parts.value(1)}, QStringLiteral(", "));
         texts[4] = parts.value(5);
     }
-    return cim_rekord::singleLine(texts);
+    return AddressRecord::singleLine(texts);
 }
 
 } // namespace

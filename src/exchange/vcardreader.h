@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addressbook/cim_rekord.h"
+#include "addressbook/addressrecord.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -21,7 +21,7 @@ namespace VCardReader {
 constexpr qsizetype longestLine = qsizetype(1) << 20;
 
 struct Result {
-    QList<cim_rekord::Texts> addresses;
+    QList<AddressRecord::Texts> addresses;
     int skippedLines = 0;
 };
 

@@ -51,19 +51,19 @@ QString nameParts(const QString &name)
 
 } // namespace
 
-void VCardWriter::add(const cim_rekord &rekord)
+void VCardWriter::add(const AddressRecord &record)
 {
-    const QString name = FieldText::unpadded(rekord.nev1);
-    const QString second = FieldText::unpadded(rekord.nev2);
+    const QString name = FieldText::unpadded(record.name);
+    const QString second = FieldText::unpadded(record.name2);
     QStringList lines{QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:4.0"),
                       QStringLiteral("FN:") + escaped(name),
                       QStringLiteral("N:") + nameParts(name)};
     if (!FieldText::trimmed(second).isEmpty())
         lines.append(QStringLiteral("ORG:") + escaped(second));
     lines.append(QStringLiteral("ADR:;;%1;%2;;%3;")
-                     .arg(escaped(FieldText::unpadded(rekord.utca)),
-                          escaped(FieldText::unpadded(rekord.helyseg)),
-                          escaped(FieldText::unpadded(rekord.irszam))));
+                     .arg(escaped(FieldText::unpadded(record.street)),
+                          escaped(FieldText::unpadded(record.town)),
+                          escaped(FieldText::unpadded(record.postcode))));
     lines.append(QStringLiteral("END:VCARD"));
     for (const QString &line : lines)
         m_bytes += folded(line);

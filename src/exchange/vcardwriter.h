@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addressbook/cim_rekord.h"
+#include "addressbook/addressrecord.h"
 
 #include <QByteArray>
 
@@ -11,7 +11,7 @@
 // end in CR LF and fold at 75 octets.
 class VCardWriter {
 public:
-    void add(const cim_rekord &rekord);
+    void add(const AddressRecord &record);
     // The cards of the records added so far.
     const QByteArray &bytes() const { return m_bytes; }
 

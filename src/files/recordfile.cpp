@@ -57,15 +57,14 @@ qint64 RecordFile::nextRecordNumber() const
     return m_file.size() / m_recordLength + 1;
 }
 
-std::optional<FileError> RecordFile::read(qint64 n, QByteArray &record)
+FileResult<QByteArray> RecordFile::read(qint64 n)
 {
-    record.clear();
     if (!m_file.seek((n - 1) * m_recordLength))
         return error(FileError::Operation::Read);
-    record = m_file.read(m_recordLength);
+    QByteArray record = m_file.read(m_recordLength);
     if (m_file.error() != QFileDevice::NoError)
         return error(FileError::Operation::Read);
-    return std::nullopt;
+    return record;
 }
 
 std::optional<FileError>
@@ -124,14 +123,14 @@ std::optional<FileError> RecordFile::sync()
     return systemError(FileError::Operation::Write);
 }
 
-std::optional<FileError> RecordFile::readAll(QByteArray &content)
+FileResult<QByteArray> RecordFile::readAll()
 {
     if (!m_file.seek(0))
         return error(FileError::Operation::Read);
-    content = m_file.readAll();
+    QByteArray content = m_file.readAll();
     if (content.size() != m_file.size())
         return error(FileError::Operation::Read);
-    return std::nullopt;
+    return content;
 }
 
 std::optional<FileError> RecordFile::replaceWith(const QByteArray &content)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/fileerror.h"
+#include "files/fileresult.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -36,7 +37,7 @@ public:
     qint64 nextRecordNumber() const;
 
     // Reads record n (n >= 1); near the end of the file the result may be shorter.
-    std::optional<FileError> read(qint64 n, QByteArray &record);
+    FileResult<QByteArray> read(qint64 n);
     // Calls visit with every whole record from the first, in file order; a trailing fragment
     // shorter than a record is never visited.
     std::optional<FileError>
@@ -52,7 +53,7 @@ public:
     std::optional<FileError> sync();
 
     // The whole file as it is now, trailing fragment included.
-    std::optional<FileError> readAll(QByteArray &content);
+    FileResult<QByteArray> readAll();
     // Puts content in the file's place in one step (see WholeFile::replace). The file stays open
     // and locked as it was.
     std::optional<FileError> replaceWith(const QByteArray &content);

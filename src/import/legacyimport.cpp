@@ -51,14 +51,14 @@ LegacyImport::Layout LegacyImport::layoutOf(QByteArrayView firstRecord)
     return counted ? Layout::CountedLine : Layout::TextLine;
 }
 
-std::optional<cim_rekord> LegacyImport::convert(QByteArrayView legacyRecord, Layout layout)
+std::optional<AddressRecord> LegacyImport::convert(QByteArrayView legacyRecord, Layout layout)
 {
     Q_ASSERT(legacyRecord.size() == recordLength);
     const std::optional<QByteArrayView> lineBytes = lineOf(legacyRecord, layout);
     if (!lineBytes)
         return std::nullopt;
     const QString line = CodePage::decode(*lineBytes);
-    return cim_rekord::fromTexts({piece(line, 1, 30), piece(line, 41, 30), piece(line, 81, 20),
+    return AddressRecord::fromTexts({piece(line, 1, 30), piece(line, 41, 30), piece(line, 81, 20),
                                   piece(line, 111, 30), piece(line, 141, 4)});
 }
 
@@ -73,17 +73,17 @@ LegacyImport::Result LegacyImport::run()
         return result;
 
     std::optional<Layout> layout;
-    const auto readError = legacy.scan([&](qint64 n, QByteArrayView record) {
+    const auto readError = legacy.scan([&](qint64 n, QByteArrayView legacyRecord) {
         if (result.error || result.unreadableRecord)
             return;
         if (!layout)
-            layout = layoutOf(record);
-        const std::optional<cim_rekord> rekord = convert(record, *layout);
-        if (!rekord) {
+            layout = layoutOf(legacyRecord);
+        const std::optional<AddressRecord> record = convert(legacyRecord, *layout);
+        if (!record) {
             result.unreadableRecord = n;
             return;
         }
-        result.error = addressBook.write(addressBook.nextRecordNumber(), *rekord);
+        result.error = addressBook.write(addressBook.nextRecordNumber(), *record);
         if (!result.error)
             ++result.appended;
     });

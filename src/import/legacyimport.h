@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addressbook/cim_rekord.h"
+#include "addressbook/addressrecord.h"
 #include "files/fileerror.h"
 
 #include <QByteArrayView>
@@ -41,7 +41,7 @@ public:
     // The layout of a file whose first record this is.
     static Layout layoutOf(QByteArrayView firstRecord);
     // The address record a legacy record gives; nullopt when it is no line in the layout.
-    static std::optional<cim_rekord> convert(QByteArrayView legacyRecord, Layout layout);
+    static std::optional<AddressRecord> convert(QByteArrayView legacyRecord, Layout layout);
     // The Hungarian text that tells the user how an import that did not finish ended.
     static QString unfinishedMessage(const Result &result);
 };

@@ -11,20 +11,20 @@ std::optional<FileError> AddressBookCheck::run(const QString &fileName, const Po
     if (auto error = file.open(RecordFile::Access::Read))
         return error;
     // Only the town and the postcode are decoded for every record; most records are fine.
-    constexpr qsizetype townOffset = cim_rekord::nev1Width + cim_rekord::nev2Width;
+    constexpr qsizetype townOffset = AddressRecord::nameWidth + AddressRecord::name2Width;
     constexpr qsizetype postcodeOffset =
-        townOffset + cim_rekord::helysegWidth + cim_rekord::utcaWidth;
+        townOffset + AddressRecord::townWidth + AddressRecord::streetWidth;
     QString town;
     QString postcode;
     qint64 count = 0;
     QList<AddressProblem> found;
     auto error = file.scan([&](qint64 n, QByteArrayView record) {
         ++count;
-        CodePage::decodeInto(record.sliced(townOffset, cim_rekord::helysegWidth), town);
-        CodePage::decodeInto(record.sliced(postcodeOffset, cim_rekord::irszamWidth), postcode);
+        CodePage::decodeInto(record.sliced(townOffset, AddressRecord::townWidth), town);
+        CodePage::decodeInto(record.sliced(postcodeOffset, AddressRecord::postcodeWidth), postcode);
         PostcodeVerdict verdict = PostcodeVerdict::of(book, postcode, town);
         if (verdict.kind != PostcodeVerdict::Kind::Matches)
-            found.append({n, cim_rekord::fromBytes(record), std::move(verdict)});
+            found.append({n, AddressRecord::fromBytes(record), std::move(verdict)});
     });
     if (error)
         return error;

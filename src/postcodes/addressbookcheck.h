@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addressbook/cim_rekord.h"
+#include "addressbook/addressrecord.h"
 #include "files/fileerror.h"
 #include "postcodes/postcodeverdict.h"
 
@@ -13,7 +13,7 @@ class PostcodeBook;
 struct AddressProblem {
     qint64 recordNumber = 0;
     // The record as the check read it.
-    cim_rekord rekord;
+    AddressRecord record;
     PostcodeVerdict verdict;
 };
 

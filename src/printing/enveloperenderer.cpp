@@ -75,36 +75,36 @@ QList<PrintedLine> lines(const EnvelopePage &page, const QPaintDevice *device)
 {
     static const bool substitutesRegistered = (registerFontSubstitutes(), true);
     Q_UNUSED(substitutesRegistered);
-    const int shift = EnvelopeType::byNumber(page.tipus).verticalShiftMm;
+    const int shift = EnvelopeType::byNumber(page.envelopeType).verticalShiftMm;
     const EnvelopeOffsets &offsets = page.offsets;
     const auto trimmed = FieldText::trimmed;
 
     LineSetter setter(device);
     setter.setFontSize(10);
-    setter.setY(shift + offsets.felado_fent);
+    setter.setY(shift + offsets.senderTop);
     for (const QString &line : page.sender) {
-        setter.setX(offsets.felado_bal);
+        setter.setX(offsets.senderLeft);
         setter.printLine(trimmed(line));
     }
 
     const auto &[name, secondName, town, street, postcode] = page.recipient;
     setter.setFontSize(14);
-    setter.setY(shift + offsets.cimzett_fent);
-    setter.setX(offsets.cimzett_bal);
+    setter.setY(shift + offsets.recipientTop);
+    setter.setX(offsets.recipientLeft);
     setter.printLine(trimmed(name));
-    setter.setX(offsets.cimzett_bal);
+    setter.setX(offsets.recipientLeft);
     setter.printLine(trimmed(secondName));
     setter.printEmptyLine();
     setter.setUnderline(true);
     setter.printEmptyLine();
-    setter.setX(offsets.cimzett_bal);
+    setter.setX(offsets.recipientLeft);
     setter.printLine(trimmed(town).toUpper());
     setter.setUnderline(false);
-    setter.setX(offsets.cimzett_bal);
+    setter.setX(offsets.recipientLeft);
     setter.printLine(trimmed(street));
     setter.printEmptyLine();
     setter.setFontSize(18);
-    setter.setX(offsets.cimzett_bal);
+    setter.setX(offsets.recipientLeft);
     setter.printLine(trimmed(postcode));
     setter.setFontSize(8);
     setter.printEmptyLine();
@@ -120,7 +120,7 @@ void draw(QPainter &painter, const EnvelopePage &page)
 
 PrintPage page(const EnvelopePage &envelope)
 {
-    return {EnvelopeType::byNumber(envelope.tipus).orientation, [envelope](QPainter &painter) {
+    return {EnvelopeType::byNumber(envelope.envelopeType).orientation, [envelope](QPainter &painter) {
                 draw(painter, envelope);
             }};
 }
@@ -137,7 +137,7 @@ QList<PrintPage> pages(const QList<EnvelopePage> &envelopes)
 QList<PrintedLine> linesOutside(const EnvelopePage &page, const PrintableArea &area)
 {
     const QRectF printable(QPointF(0, 0),
-                           area.sizeMm(EnvelopeType::byNumber(page.tipus).orientation));
+                           area.sizeMm(EnvelopeType::byNumber(page.envelopeType).orientation));
     QList<PrintedLine> outside = lines(page, &printerResolution());
     outside.removeIf([&](const PrintedLine &line) { return printable.contains(line.box); });
     return outside;

@@ -93,7 +93,7 @@ void drawCrossHair(MillimetrePainter &millimetres, const QPointF &at, const QStr
 
 void draw(QPainter &painter, const EnvelopePage &envelope, const QSizeF &area)
 {
-    const int shift = EnvelopeType::byNumber(envelope.tipus).verticalShiftMm;
+    const int shift = EnvelopeType::byNumber(envelope.envelopeType).verticalShiftMm;
     const EnvelopeOffsets &offsets = envelope.offsets;
     {
         MillimetrePainter millimetres(painter);
@@ -102,11 +102,11 @@ void draw(QPainter &painter, const EnvelopePage &envelope, const QSizeF &area)
         millimetres.painter().setPen(pen);
         drawRulers(millimetres, area, shift);
         drawCrossHair(
-            millimetres, QPointF(offsets.felado_bal, shift + offsets.felado_fent),
-            crossHairLabel(QStringLiteral("Feladó"), offsets.felado_bal, offsets.felado_fent));
+            millimetres, QPointF(offsets.senderLeft, shift + offsets.senderTop),
+            crossHairLabel(QStringLiteral("Feladó"), offsets.senderLeft, offsets.senderTop));
         drawCrossHair(
-            millimetres, QPointF(offsets.cimzett_bal, shift + offsets.cimzett_fent),
-            crossHairLabel(QStringLiteral("Címzett"), offsets.cimzett_bal, offsets.cimzett_fent));
+            millimetres, QPointF(offsets.recipientLeft, shift + offsets.recipientTop),
+            crossHairLabel(QStringLiteral("Címzett"), offsets.recipientLeft, offsets.recipientTop));
         const QFont font = sheetFont(7);
         millimetres.drawText(
             QPointF(tenTick + 8, area.height() - millimetres.typesetter().height(font) - 1),
@@ -121,7 +121,7 @@ void draw(QPainter &painter, const EnvelopePage &envelope, const QSizeF &area)
 
 PrintPage page(const EnvelopePage &envelope, const PrintableArea &area)
 {
-    const QPageLayout::Orientation orientation = EnvelopeType::byNumber(envelope.tipus).orientation;
+    const QPageLayout::Orientation orientation = EnvelopeType::byNumber(envelope.envelopeType).orientation;
     const QSizeF size = area.sizeMm(orientation);
     return {orientation, [envelope, size](QPainter &painter) {
                 draw(painter, envelope, size);

@@ -2,20 +2,20 @@
 
 #include "files/fieldtext.h"
 
-SenderLines SenderLines::fromAddressRecord(const cim_rekord &rekord)
+SenderLines SenderLines::fromAddressRecord(const AddressRecord &record)
 {
-    const QString postcodeAndTown = rekord.irszam + u' ' + rekord.helyseg;
-    if (!FieldText::trimmed(rekord.nev2).isEmpty())
-        return {{rekord.nev1, rekord.nev2, postcodeAndTown, rekord.utca}};
-    return {{rekord.nev1, postcodeAndTown, rekord.utca, QString()}};
+    const QString postcodeAndTown = record.postcode + u' ' + record.town;
+    if (!FieldText::trimmed(record.name2).isEmpty())
+        return {{record.name, record.name2, postcodeAndTown, record.street}};
+    return {{record.name, postcodeAndTown, record.street, QString()}};
 }
 
-SenderLines SenderLines::fromOwnAddress(const cim_rekord &rekord)
+SenderLines SenderLines::fromOwnAddress(const AddressRecord &record)
 {
-    return {{rekord.nev1, rekord.nev2, rekord.helyseg, rekord.utca}};
+    return {{record.name, record.name2, record.town, record.street}};
 }
 
-cim_rekord SenderLines::toOwnAddress() const
+AddressRecord SenderLines::toOwnAddress() const
 {
-    return cim_rekord::fromTexts({lines[0], lines[1], lines[2], lines[3], QString()});
+    return AddressRecord::fromTexts({lines[0], lines[1], lines[2], lines[3], QString()});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addressbook/cim_rekord.h"
+#include "addressbook/addressrecord.h"
 
 #include <QString>
 #include <array>
@@ -12,11 +12,11 @@ struct SenderLines {
     // The lines of an address-book record. The sender block has no postcode line, so the
     // postcode goes in front of the town: into the third line when the record has a second name
     // line, otherwise the postcode and town move up into the second line and the street follows.
-    static SenderLines fromAddressRecord(const cim_rekord &rekord);
+    static SenderLines fromAddressRecord(const AddressRecord &record);
     // The lines of the own address record: its first four fields as stored.
-    static SenderLines fromOwnAddress(const cim_rekord &rekord);
+    static SenderLines fromOwnAddress(const AddressRecord &record);
     // The own address record of these lines: cut to the field widths, with an empty postcode.
-    cim_rekord toOwnAddress() const;
+    AddressRecord toOwnAddress() const;
 
     friend bool operator==(const SenderLines &, const SenderLines &) = default;
 };

@@ -12,9 +12,9 @@ int main(int argc, char *argv[])
     const QString prefix = arguments.value(1);
     const int count = arguments.value(2).toInt();
     for (int i = 0; i < count; ++i) {
-        const cim_rekord rekord =
-            cim_rekord::fromTexts({QStringLiteral("%1 %2").arg(prefix).arg(i)});
-        if (AddressFile::append(AddressFile::addressBook, rekord))
+        const AddressRecord record =
+            AddressRecord::fromTexts({QStringLiteral("%1 %2").arg(prefix).arg(i)});
+        if (AddressFile::append(AddressFile::addressBook, record))
             return 1;
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "addressbook/addresslisting.h"
-#include "addressbook/cim_rekord.h"
+#include "addressbook/addresslistmodel.h"
+#include "addressbook/addressrecord.h"
 #include "addressbook/listline.h"
 #include "addressbook/listorder.h"
 #include "addressbook/listorderstore.h"
@@ -14,10 +15,10 @@
 
 namespace {
 
-QByteArray recordBytes(const QString &nev1, const QString &helyseg = QStringLiteral("Pécs"))
+QByteArray recordBytes(const QString &name, const QString &town = QStringLiteral("Pécs"))
 {
-    return cim_rekord::fromTexts(
-               {nev1, QString(), helyseg, QStringLiteral("Fő utca 1."), QStringLiteral("7621")})
+    return AddressRecord::fromTexts(
+               {name, QString(), town, QStringLiteral("Fő utca 1."), QStringLiteral("7621")})
         .toBytes();
 }
 
@@ -25,7 +26,7 @@ QByteArray nameFields(const QStringList &names)
 {
     QByteArray fields;
     for (const QString &name : names)
-        fields += FieldText::bytes(name, cim_rekord::nev1Width);
+        fields += FieldText::bytes(name, AddressRecord::nameWidth);
     return fields;
 }
 
@@ -38,7 +39,18 @@ std::vector<qint64> recordsUpTo(qint64 count)
 
 QString line(const QString &name, qint64 n)
 {
-    return ListLine::of(FieldText::stored(name, cim_rekord::nev1Width), n);
+    return ListLine::of(FieldText::stored(name, AddressRecord::nameWidth), n);
+}
+
+// The lines a list shows for the listing's rows.
+QStringList linesOf(const AddressListing &listing)
+{
+    AddressListModel model;
+    model.setRows(listing.rows);
+    QStringList lines;
+    for (int row = 0; row < model.rowCount(); ++row)
+        lines.append(model.index(row).data().toString());
+    return lines;
 }
 
 } // namespace
@@ -49,8 +61,8 @@ class TestAddressListing : public QObject {
 
 private slots:
     void listLineForm();
-    void recordNumberOfLine_data();
-    void recordNumberOfLine();
+    void rowShowsItsLineAndCarriesItsNumber_data();
+    void rowShowsItsLineAndCarriesItsNumber();
     void hungarianOrderWithoutRegardToCase_data();
     void hungarianOrderWithoutRegardToCase();
     void rememberedOrderFollowsChanges();
@@ -73,24 +85,29 @@ void TestAddressListing::listLineForm()
     QCOMPARE(seven.right(4).trimmed().toInt(), 7);
 }
 
-void TestAddressListing::recordNumberOfLine_data()
+void TestAddressListing::rowShowsItsLineAndCarriesItsNumber_data()
 {
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<qint64>("number");
-    QTest::newRow("one digit") << line("Kiss", 7) << qint64(7);
-    QTest::newRow("four digits") << line("Kiss", 9999) << qint64(9999);
-    QTest::newRow("five digits") << line("Kiss", 12345) << qint64(12345);
-    QTest::newRow("beyond 16 bits") << line("Kiss", 40000) << qint64(40000);
-    QTest::newRow("name of 35 letters") << line(QString(35, u'x'), 3) << qint64(3);
-    QTest::newRow("no number") << QStringLiteral("Kiss") << qint64(0);
-    QTest::newRow("empty") << QString() << qint64(0);
+    QTest::newRow("one digit") << "Kiss" << qint64(7);
+    QTest::newRow("four digits") << "Kiss" << qint64(9999);
+    QTest::newRow("five digits") << "Kiss" << qint64(12345);
+    QTest::newRow("beyond 16 bits") << "Kiss" << qint64(40000);
+    QTest::newRow("name of 35 letters ending in digits") << QString(33, u'x') + "12" << qint64(3);
+    QTest::newRow("name with a space and a number") << "Kiss 2" << qint64(5);
 }
 
-void TestAddressListing::recordNumberOfLine()
+void TestAddressListing::rowShowsItsLineAndCarriesItsNumber()
 {
-    QFETCH(QString, line);
+    QFETCH(QString, name);
     QFETCH(qint64, number);
-    QCOMPARE(ListLine::recordNumber(line), number);
+    AddressListModel model;
+    model.setRows({{1, FieldText::stored(QStringLiteral("Első"), AddressRecord::nameWidth)},
+                   {number, FieldText::stored(name, AddressRecord::nameWidth)}});
+    const QModelIndex second = model.index(1);
+    QCOMPARE(second.data().toString(), line(name, number));
+    QCOMPARE(second.data(AddressListModel::RecordNumberRole).toLongLong(), number);
+    QCOMPARE(model.row(1).recordNumber, number);
 }
 
 void TestAddressListing::hungarianOrderWithoutRegardToCase_data()
@@ -266,22 +283,22 @@ void TestAddressListing::searchKovacsKiss()
                                                        recordBytes("Kiss", "Pécs") +
                                                        recordBytes("kovács", "Szeged"));
     ListOrder order;
-    AddressListing listing;
-    QVERIFY(!AddressListing::find(key, order, listing));
-    QCOMPARE(listing.lines, lines);
-    QCOMPARE(listing.lastMatch, lastMatch);
+    const FileResult<AddressListing> listing = AddressListing::find(key, order);
+    QVERIFY(listing);
+    QCOMPARE(linesOf(*listing), lines);
+    QCOMPARE(listing->lastMatch, lastMatch);
     if (lastMatch == 3)
-        QCOMPARE(listing.lastRecord.helyseg.trimmed(), QStringLiteral("Szeged"));
+        QCOMPARE(listing->lastRecord.town.trimmed(), QStringLiteral("Szeged"));
 }
 
 void TestAddressListing::missingOrEmptyFileListsNothing()
 {
     WorkDir dir;
     ListOrder order;
-    AddressListing listing;
-    QVERIFY(!AddressListing::find(QString(), order, listing));
-    QVERIFY(listing.lines.isEmpty());
-    QCOMPARE(listing.lastMatch, 0);
+    const FileResult<AddressListing> listing = AddressListing::find(QString(), order);
+    QVERIFY(listing);
+    QVERIFY(listing->rows.isEmpty());
+    QCOMPARE(listing->lastMatch, 0);
     QVERIFY(QFile::exists(QStringLiteral("cimz.dat")));
     QCOMPARE(QFileInfo(QStringLiteral("cimz.dat")).size(), 0);
 }
@@ -292,10 +309,10 @@ void TestAddressListing::trailingFragmentIsNotARecord()
     WorkDir::writeFile(QStringLiteral("cimz.dat"),
                        recordBytes("Kiss") + recordBytes("Kovács").left(100));
     ListOrder order;
-    AddressListing listing;
-    QVERIFY(!AddressListing::find(QStringLiteral("k"), order, listing));
-    QCOMPARE(listing.lines, QStringList{line("Kiss", 1)});
-    QCOMPARE(listing.lastMatch, 1);
+    const FileResult<AddressListing> listing = AddressListing::find(QStringLiteral("k"), order);
+    QVERIFY(listing);
+    QCOMPARE(linesOf(*listing), QStringList{line("Kiss", 1)});
+    QCOMPARE(listing->lastMatch, 1);
 }
 
 void TestAddressListing::refusedOpenIsReported()
@@ -303,11 +320,9 @@ void TestAddressListing::refusedOpenIsReported()
     WorkDir dir;
     QVERIFY(QDir().mkdir(QStringLiteral("cimz.dat")));
     ListOrder order;
-    AddressListing listing;
-    const auto error = AddressListing::find(QString(), order, listing);
+    const auto error = AddressListing::find(QString(), order).error();
     QVERIFY(error.has_value());
     QCOMPARE(error->fileName(), QStringLiteral("cimz.dat"));
-    QVERIFY(listing.lines.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAddressListing)

@@ -19,12 +19,12 @@ std::unique_ptr<QProcess> startAppending(const QString &prefix, int count)
 QStringList namesInBook()
 {
     const QByteArray book = WorkDir::readFile(AddressFile::addressBook);
-    if (book.size() % cim_rekord::size != 0)
+    if (book.size() % AddressRecord::size != 0)
         return {QStringLiteral("a torn record")};
     QStringList names;
-    for (qsizetype at = 0; at < book.size(); at += cim_rekord::size)
-        names.append(cim_rekord::fromBytes(QByteArrayView(book).sliced(at, cim_rekord::size))
-                         .nev1.trimmed());
+    for (qsizetype at = 0; at < book.size(); at += AddressRecord::size)
+        names.append(AddressRecord::fromBytes(QByteArrayView(book).sliced(at, AddressRecord::size))
+                         .name.trimmed());
     return names;
 }
 
@@ -68,12 +68,12 @@ void TestConcurrentWrites::appendingWhileAnotherCopyDeletesLosesNothing()
     // A delete puts a new file in the book's place; a copy waiting to append must append to it.
     QByteArray book;
     for (const QString &name : expectedNames("Régi", 0, 100))
-        book += cim_rekord::fromTexts({name}).toBytes();
+        book += AddressRecord::fromTexts({name}).toBytes();
     WorkDir dir({{AddressFile::addressBook, book}});
     const auto appender = startAppending(QStringLiteral("Új"), 500);
     for (int i = 0; i < 50; ++i) {
-        const cim_rekord first = cim_rekord::fromBytes(
-            WorkDir::readFile(AddressFile::addressBook).left(cim_rekord::size));
+        const AddressRecord first = AddressRecord::fromBytes(
+            WorkDir::readFile(AddressFile::addressBook).left(AddressRecord::size));
         const auto error = AddressFile::deleteRecord(AddressFile::addressBook, 1, first);
         QVERIFY2(!error, qPrintable(error ? error->message() : QString()));
     }

@@ -12,13 +12,13 @@
 #include <QTest>
 #include <cerrno>
 
-using Answer = UserDialogs::Answer;
+using Answer = MessageBoxes::Answer;
 
 namespace {
 
-QByteArray recordBytes(const QString &nev1, const QString &helyseg, const QString &irszam = "1234")
+QByteArray recordBytes(const QString &name, const QString &town, const QString &postcode = "1234")
 {
-    return addressRecordBytes({nev1, "II. em.", helyseg, "Fő utca 1.", irszam});
+    return addressRecordBytes({name, "II. em.", town, "Fő utca 1.", postcode});
 }
 
 const QByteArray kovacsKissKovacs =
@@ -44,11 +44,11 @@ struct Fixture : WindowFixture {
     }
 };
 
-QStringList namesOf(const QStringList &lines)
+QStringList namesOf(const ListedAddresses &rows)
 {
     QStringList names;
-    for (const QString &line : lines)
-        names.append(line.left(35).trimmed() + "/" + QString::number(ListLine::recordNumber(line)));
+    for (const ListedAddress &row : rows)
+        names.append(row.name.trimmed() + "/" + QString::number(row.recordNumber));
     return names;
 }
 
@@ -106,8 +106,8 @@ void TestRecipientSide::searchAsYouType()
     QFETCH(QString, town);
     Fixture f;
     QTest::keyClicks(f.box("Text11"), typed);
-    QCOMPARE(namesOf(f.recipientList()->lines()), listed);
-    QCOMPARE(f.window.state().kijelolt_cimzett, selected);
+    QCOMPARE(namesOf(f.recipientList()->rows()), listed);
+    QCOMPARE(f.window.state().recipient.recordNumber(), selected);
     QCOMPARE(f.box("Text8")->text(), town.isEmpty() ? QString() : padded(town, 20));
     if (selected > 0) {
         QCOMPARE(f.box("Text6")->text().size(), 35);
@@ -121,8 +121,8 @@ void TestRecipientSide::fullListSelectsTheLastRecord()
     Fixture f;
     QTest::keyClicks(f.box("Text11"), "ki");
     QTest::mouseClick(f.button("cmd_cimzett_keres"), Qt::LeftButton);
-    QCOMPARE(namesOf(f.recipientList()->lines()), (QStringList{"Kiss/2", "Kovács/1", "kovács/3"}));
-    QCOMPARE(f.window.state().kijelolt_cimzett, 3);
+    QCOMPARE(namesOf(f.recipientList()->rows()), (QStringList{"Kiss/2", "Kovács/1", "kovács/3"}));
+    QCOMPARE(f.window.state().recipient.recordNumber(), 3);
     QCOMPARE(f.recipientBoxes(),
              (QStringList{padded("kovács", 35), padded("II. em.", 35), padded("Szeged", 20),
                           padded("Fő utca 1.", 40), "1234"}));
@@ -137,11 +137,11 @@ void TestRecipientSide::clickAndArrowKeysLoadTheLine()
     Fixture f;
     QTest::mouseClick(f.button("cmd_cimzett_keres"), Qt::LeftButton);
     f.clickLine("List2", 0);
-    QCOMPARE(f.window.state().kijelolt_cimzett, 2);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 2);
     QCOMPARE(f.box("Text8")->text(), padded("Pécs", 20));
 
     QTest::keyClick(f.recipientList(), Qt::Key_Down);
-    QCOMPARE(f.window.state().kijelolt_cimzett, 1);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 1);
     QCOMPARE(f.box("Text8")->text(), padded("Győr", 20));
 
     // Clicking the same line again reloads the record over edited boxes.
@@ -157,10 +157,10 @@ void TestRecipientSide::clickReachesRecordsBeyond9999()
         book += recordBytes(n == 12345 ? "Zárda Zoé" : "Ábel", "Város", "9999");
     Fixture f(book);
     QTest::keyClicks(f.box("Text11"), "z");
-    QCOMPARE(namesOf(f.recipientList()->lines()), QStringList{"Zárda Zoé/12345"});
+    QCOMPARE(namesOf(f.recipientList()->rows()), QStringList{"Zárda Zoé/12345"});
     f.box("Text6")->clear();
     f.clickLine("List2", 0);
-    QCOMPARE(f.window.state().kijelolt_cimzett, 12345);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 12345);
     QCOMPARE(f.box("Text6")->text(), padded("Zárda Zoé", 35));
 }
 
@@ -172,7 +172,7 @@ void TestRecipientSide::enterInSearchBoxBringsTheSelectionBack()
     QCOMPARE(f.box("Text6")->text(), QString());
     QTest::keyClick(f.box("Text11"), Qt::Key_Return);
     QCOMPARE(f.box("Text6")->text(), padded("Kiss", 35));
-    QCOMPARE(f.window.state().kijelolt_cimzett, 2);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 2);
 }
 
 void TestRecipientSide::missingAddressBookChangesNothing()
@@ -184,7 +184,7 @@ void TestRecipientSide::missingAddressBookChangesNothing()
     QTest::keyClick(f.box("Text11"), Qt::Key_Return);
     QCOMPARE(f.box("Text6")->text(), QStringLiteral("typed"));
     QVERIFY(f.list("List2")->lines().isEmpty());
-    QCOMPARE(f.window.state().kijelolt_cimzett, 0);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 0);
     QCOMPARE(QFileInfo(QStringLiteral("cimz.dat")).size(), 0);
     QVERIFY(f.dialogs.asked().isEmpty());
 }
@@ -212,7 +212,7 @@ void TestRecipientSide::anUnreadableBookIsToldOnceWhileTyping()
     QVERIFY(QDir().rmdir("cimz.dat"));
     WorkDir::writeFile("cimz.dat", kovacsKissKovacs);
     QTest::keyClick(f.box("Text11"), Qt::Key_Backspace);
-    QCOMPARE(namesOf(f.list("List2")->lines()), (QStringList{"Kovács/1", "kovács/3"}));
+    QCOMPARE(namesOf(f.list("List2")->rows()), (QStringList{"Kovács/1", "kovács/3"}));
     QVERIFY(QFile::remove("cimz.dat") && QDir().mkdir("cimz.dat"));
     QTest::keyClick(f.box("Text11"), Qt::Key_A);
     QCOMPARE(errors(), 3);
@@ -225,8 +225,8 @@ void TestRecipientSide::clearingKeepsTheSelection()
     QTest::mouseClick(f.button("Command3D2"), Qt::LeftButton);
     QCOMPARE(f.recipientBoxes(), QStringList(5, QString()));
     QCOMPARE(QApplication::focusWidget(), f.box("Text6"));
-    QCOMPARE(f.window.state().kijelolt_cimzett, 2);
-    QCOMPARE(namesOf(f.recipientList()->lines()), QStringList{"Kiss/2"});
+    QCOMPARE(f.window.state().recipient.recordNumber(), 2);
+    QCOMPARE(namesOf(f.recipientList()->rows()), QStringList{"Kiss/2"});
 
     // Modify after clearing still writes over the record selected before.
     f.setRecipientBoxes({"Kiss", "", "Pécs"});
@@ -273,12 +273,12 @@ void TestRecipientSide::addByButtonAndByEnter()
     QCOMPARE(f.dialogs.asked().size(), 1);
     QCOMPARE(f.dialogs.asked()[0].text, "Biztos felveszi\n\r" + boxes[0] + " tételt ?");
     QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral(" Felvétel az adatállományban !"));
-    QCOMPARE(f.dialogs.asked()[0].icon, UserDialogs::Icon::Question);
+    QCOMPARE(f.dialogs.asked()[0].icon, MessageBoxes::Icon::Question);
     QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs + record);
     QCOMPARE(f.recipientBoxes(), QStringList(5, QString()));
     QCOMPARE(QApplication::focusWidget(), f.box("Text6"));
-    QCOMPARE(f.window.state().kijelolt_cimzett, 2);
-    QCOMPARE(namesOf(f.recipientList()->lines()), QStringList{"Kiss/2"});
+    QCOMPARE(f.window.state().recipient.recordNumber(), 2);
+    QCOMPARE(namesOf(f.recipientList()->rows()), QStringList{"Kiss/2"});
 }
 
 void TestRecipientSide::addByButtonRefusesWithoutNameOrTown()
@@ -290,7 +290,7 @@ void TestRecipientSide::addByButtonRefusesWithoutNameOrTown()
         QCOMPARE(f.dialogs.asked().size(), 1);
         QCOMPARE(f.dialogs.asked()[0].text, QStringLiteral("Nincs címzett..."));
         QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
-        QCOMPARE(f.dialogs.asked()[0].icon, UserDialogs::Icon::None);
+        QCOMPARE(f.dialogs.asked()[0].icon, MessageBoxes::Icon::None);
         QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);
     }
 }
@@ -357,7 +357,7 @@ void TestRecipientSide::aRecordChangedMeanwhileIsNotWritten()
     QFETCH(QString, what);
     Fixture f;
     QTest::keyClicks(f.box("Text11"), "ko");
-    QCOMPARE(f.window.state().kijelolt_cimzett, 3);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 3);
     // Another copy of the program changes the address book meanwhile.
     WorkDir::writeFile("cimz.dat", behindTheWindow);
     f.box("Text8")->setText("Debrecen");
@@ -374,7 +374,7 @@ void TestRecipientSide::aRecordChangedMeanwhileIsNotWritten()
                  "), ezért a program nem írt a fájlba; a fájl nem változott.\nA lista "
                  "frissült: válassza ki újra a címzettet.");
     QCOMPARE(WorkDir::readFile("cimz.dat"), behindTheWindow);
-    QCOMPARE(f.window.state().kijelolt_cimzett, 0);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 0);
     QCOMPARE(f.box("Text8")->text(), QStringLiteral("Debrecen"));
     // The list shows the file as it is now.
     QCOMPARE(f.recipientList()->lines().size(), behindTheWindow.size() > 268 ? 2 : 1);
@@ -457,13 +457,13 @@ void TestRecipientSide::deleteRemovesTheSelectedRecord()
     QCOMPARE(f.dialogs.asked().size(), 1);
     QCOMPARE(f.dialogs.asked()[0].text, "Biztos törli\n\r" + shown[0] + " tételt ?");
     QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral(" Törlés az adatállományból !"));
-    QCOMPARE(f.dialogs.asked()[0].buttons, UserDialogs::Buttons::YesNo);
-    QCOMPARE(f.dialogs.asked()[0].icon, UserDialogs::Icon::Question);
+    QCOMPARE(f.dialogs.asked()[0].buttons, MessageBoxes::Buttons::YesNo);
+    QCOMPARE(f.dialogs.asked()[0].icon, MessageBoxes::Icon::Question);
     QCOMPARE(WorkDir::readFile("cimz.dat"), after);
     QCOMPARE(QFile::permissions("cimz.dat"), permissions);
     QCOMPARE(f.recipientBoxes(), shown);
-    QCOMPARE(f.window.state().kijelolt_cimzett, 0);
-    QCOMPARE(namesOf(f.recipientList()->lines()), listedAfter);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 0);
+    QCOMPARE(namesOf(f.recipientList()->rows()), listedAfter);
 }
 
 void TestRecipientSide::answeringNoChangesNothing_data()
@@ -495,7 +495,7 @@ void TestRecipientSide::refusedWriteIsReportedAndChangesNothing()
                                             QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     Unprivileged nobody;
     QTest::keyClicks(f.box("Text11"), "ki");
-    QCOMPARE(f.window.state().kijelolt_cimzett, 2);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 2);
     f.setRecipientBoxes({"Új név", "", "Új város"});
     for (const char *command : {"cmdCimzettFelvesz", "cmd_cmodosit", "deleteAction"}) {
         f.dialogs.clear();

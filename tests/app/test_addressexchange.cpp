@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using Answer = UserDialogs::Answer;
+using Answer = MessageBoxes::Answer;
 using Format = ExchangeFile::Format;
 
 namespace {
@@ -89,7 +89,7 @@ void TestAddressExchange::importAsAnswered()
     QFETCH(QStringList, asked);
     // A trailing fragment is written over, as by adding one recipient.
     WindowFixture f({{"cimz.dat", kovacsAnna + "fragment"}});
-    f.dialogs.answerFileDialog(UserDialogs::ChosenFile{fixture("phone-3.0.vcf"), Format::Csv});
+    f.dialogs.answerFileDialog(FileChooser::ChosenFile{fixture("phone-3.0.vcf"), Format::Csv});
     f.dialogs.answer(answers);
     trigger(f, "importAction");
 
@@ -100,7 +100,7 @@ void TestAddressExchange::importAsAnswered()
                             "Már szerepel a címjegyzékben, kimarad: 1.\n\r"
                             "Helység nélküli (csak névvel kerülne be): 1.\n\r\n\r"
                             "Felveszi a címeket?"));
-    QCOMPARE(f.dialogs.asked()[0].buttons, UserDialogs::Buttons::YesNo);
+    QCOMPARE(f.dialogs.asked()[0].buttons, MessageBoxes::Buttons::YesNo);
     if (asked.size() > 1) {
         QCOMPARE(f.dialogs.asked()[1].text,
                  QStringLiteral("1 címben nincs helység.\n\rEzeket is felveszi, csak a nevükkel?"));
@@ -116,7 +116,7 @@ void TestAddressExchange::importShowsTheNewNamesInTheList()
     WindowFixture f({{"cimz.dat", kovacsAnna}});
     f.button("cmd_cimzett_keres")->click();
     QCOMPARE(f.list("List2")->lines().size(), 1);
-    f.dialogs.answerFileDialog(UserDialogs::ChosenFile{fixture("qp-2.1.vcf"), Format::VCard});
+    f.dialogs.answerFileDialog(FileChooser::ChosenFile{fixture("qp-2.1.vcf"), Format::VCard});
     f.dialogs.answer({Answer::Yes});
     trigger(f, "importAction");
     const QStringList lines = f.list("List2")->lines();
@@ -141,7 +141,7 @@ void TestAddressExchange::importRefusals()
     QFETCH(QString, file);
     QFETCH(QString, message);
     WindowFixture f({{"cimz.dat", kovacsAnna}, {"phones.csv", "Telefon;E-mail\r\n1;a@b\r\n"}});
-    f.dialogs.answerFileDialog(UserDialogs::ChosenFile{file, Format::Csv});
+    f.dialogs.answerFileDialog(FileChooser::ChosenFile{file, Format::Csv});
     trigger(f, "importAction");
     QCOMPARE(titles(f.dialogs), QStringList{errorTitle});
     QVERIFY2(f.dialogs.asked()[0].text.startsWith(message), qPrintable(f.dialogs.asked()[0].text));
@@ -154,10 +154,10 @@ void TestAddressExchange::nothingNewToImport()
                      {"same.csv", "név;helység;utca\r\n"
                                   "KOVÁCS ANNA;Szeged;Petőfi Sándor "
                                   "sugárút 12.\r\n;Pécs;\r\n"}});
-    f.dialogs.answerFileDialog(UserDialogs::ChosenFile{"same.csv", Format::Csv});
+    f.dialogs.answerFileDialog(FileChooser::ChosenFile{"same.csv", Format::Csv});
     trigger(f, "importAction");
     QCOMPARE(titles(f.dialogs), QStringList{importTitle});
-    QCOMPARE(f.dialogs.asked()[0].buttons, UserDialogs::Buttons::Ok);
+    QCOMPARE(f.dialogs.asked()[0].buttons, MessageBoxes::Buttons::Ok);
     QVERIFY(f.dialogs.asked()[0].text.endsWith(QStringLiteral("\n\r\n\rNincs felvehető cím.")));
     QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsAnna);
 }
@@ -183,7 +183,7 @@ void TestAddressExchange::exportFormat()
     QFETCH(Format, filter);
     QFETCH(QByteArray, start);
     WindowFixture f({{"cimz.dat", kovacsAnna + nagyPeter}});
-    f.dialogs.answerFileDialog(UserDialogs::ChosenFile{file, filter});
+    f.dialogs.answerFileDialog(FileChooser::ChosenFile{file, filter});
     trigger(f, "exportAction");
     QCOMPARE(f.dialogs.fileDialogTitles(), QStringList{exportTitle});
     QCOMPARE(titles(f.dialogs), QStringList{exportTitle});
@@ -208,7 +208,7 @@ void TestAddressExchange::exportNeverReplacesTheProgramsFiles()
     WindowFixture f({{"cimz.dat", kovacsAnna}, {"felad.dat", szaboEva}});
     QDir().mkdir("sub");
     const QByteArray settings = WorkDir::readFile("tamrelo.dat");
-    f.dialogs.answerFileDialog(UserDialogs::ChosenFile{file, Format::Csv});
+    f.dialogs.answerFileDialog(FileChooser::ChosenFile{file, Format::Csv});
     trigger(f, "exportAction");
     QCOMPARE(titles(f.dialogs), QStringList{errorTitle});
     QCOMPARE(f.dialogs.asked()[0].text,

@@ -1,6 +1,6 @@
 #include "app/clickablepicture.h"
 #include "app/dimensionsdialog.h"
-#include "envelope/meret_rekord.h"
+#include "envelope/envelopeoffsetsrecord.h"
 #include "files/fieldtext.h"
 #include "import/legacyimport.h"
 #include "support/environmentskip.h"
@@ -20,7 +20,7 @@
 #include <functional>
 #include <unistd.h>
 
-using Answer = UserDialogs::Answer;
+using Answer = MessageBoxes::Answer;
 
 namespace {
 
@@ -29,13 +29,13 @@ const QString ownAddress = QStringLiteral("felad.dat");
 const QString settings = QStringLiteral("tamrelo.dat");
 const QString legacy = QStringLiteral("cim.dat");
 const QString vCardSource = QStringLiteral("névjegyek.vcf");
-const QList<cim_rekord::Texts> vCardAddresses{{"Első Névjegy", "", "Eger", "Út 1.", "3300"},
+const QList<AddressRecord::Texts> vCardAddresses{{"Első Névjegy", "", "Eger", "Út 1.", "3300"},
                                               {"Második Névjegy", "", "Pécs", "Út 2.", "7621"}};
 
 QByteArray vCards()
 {
     QByteArray cards;
-    for (const cim_rekord::Texts &texts : vCardAddresses)
+    for (const AddressRecord::Texts &texts : vCardAddresses)
         cards += "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + texts[0].toUtf8() + "\r\nADR:;;" +
                  texts[3].toUtf8() + ';' + texts[2].toUtf8() + ";;" + texts[4].toUtf8() +
                  ";\r\nEND:VCARD\r\n";
@@ -63,8 +63,8 @@ QByteArray seededAddressBook()
 int recordLengthOf(const QString &file)
 {
     if (file == settings)
-        return meret_rekord::size;
-    return file == legacy ? LegacyImport::recordLength : cim_rekord::size;
+        return EnvelopeOffsetsRecord::size;
+    return file == legacy ? LegacyImport::recordLength : AddressRecord::size;
 }
 
 // One way the file system can fail or a file can be damaged.
@@ -185,13 +185,13 @@ QList<Operation> operations()
     // reach.
     const auto importVCards = [](MainWindow &window, ScriptedDialogs &dialogs) {
         dialogs.answerFileDialog(
-            UserDialogs::ChosenFile{"../" + vCardSource, ExchangeFile::Format::VCard});
+            FileChooser::ChosenFile{"../" + vCardSource, ExchangeFile::Format::VCard});
         dialogs.answer({Answer::Yes});
         window.findChild<QAction *>("importAction")->trigger();
     };
     const auto exportCsv = [](MainWindow &window, ScriptedDialogs &dialogs) {
         dialogs.answerFileDialog(
-            UserDialogs::ChosenFile{"../export/címek.csv", ExchangeFile::Format::Csv});
+            FileChooser::ChosenFile{"../export/címek.csv", ExchangeFile::Format::Csv});
         window.findChild<QAction *>("exportAction")->trigger();
     };
     const auto import = [](MainWindow &window, ScriptedDialogs &) {
@@ -217,7 +217,7 @@ QList<Operation> operations()
 QByteArray expectedAfter(const QString &operation, const QString &file, const QByteArray &before,
                          const QByteArray &legacyBefore)
 {
-    const qsizetype whole = before.size() / cim_rekord::size * cim_rekord::size;
+    const qsizetype whole = before.size() / AddressRecord::size * AddressRecord::size;
     if (operation == "add") {
         return before.left(whole) + addressRecordBytes({"Új Címzett", {}, "Pécs"});
     }
@@ -225,11 +225,11 @@ QByteArray expectedAfter(const QString &operation, const QString &file, const QB
         // The last record as the boxes showed it (each box one line) with the new town.
         QByteArray after = before;
         if (whole > 0) {
-            const qsizetype last = whole - cim_rekord::size;
-            cim_rekord::Texts texts =
-                cim_rekord::singleLine(cim_rekord::fromBytes(before.sliced(last, 134)).texts());
+            const qsizetype last = whole - AddressRecord::size;
+            AddressRecord::Texts texts =
+                AddressRecord::singleLine(AddressRecord::fromBytes(before.sliced(last, 134)).texts());
             texts[2] = QStringLiteral("Módosított");
-            after.replace(last, cim_rekord::size, cim_rekord::fromTexts(texts).toBytes());
+            after.replace(last, AddressRecord::size, AddressRecord::fromTexts(texts).toBytes());
         }
         return after;
     }
@@ -237,19 +237,19 @@ QByteArray expectedAfter(const QString &operation, const QString &file, const QB
         // The full list selected the last whole record; a trailing fragment stays.
         QByteArray after = before;
         if (whole > 0)
-            after.remove(whole - cim_rekord::size, cim_rekord::size);
+            after.remove(whole - AddressRecord::size, AddressRecord::size);
         return after;
     }
     if (operation == "own-address store")
         return addressRecordBytes({"Saját Név"}) + before.mid(134);
     if (operation == "dimensions OK") {
-        meret_rekord rekord = meret_rekord::fromBytes(before);
-        rekord.setGroup(1, {1, 2, 3, 4});
-        return rekord.toBytes() + before.mid(meret_rekord::size);
+        EnvelopeOffsetsRecord record = EnvelopeOffsetsRecord::fromBytes(before);
+        record.setGroup(1, {1, 2, 3, 4});
+        return record.toBytes() + before.mid(EnvelopeOffsetsRecord::size);
     }
     if (operation == "vCard import") {
         QByteArray after = before.left(whole);
-        for (const cim_rekord::Texts &texts : vCardAddresses)
+        for (const AddressRecord::Texts &texts : vCardAddresses)
             after += addressRecordBytes(texts);
         return after;
     }
@@ -258,11 +258,11 @@ QByteArray expectedAfter(const QString &operation, const QString &file, const QB
         const auto layout = LegacyImport::layoutOf(legacyBefore);
         for (qsizetype i = 0; i + LegacyImport::recordLength <= legacyBefore.size();
              i += LegacyImport::recordLength) {
-            const auto rekord = LegacyImport::convert(
+            const auto record = LegacyImport::convert(
                 QByteArrayView(legacyBefore).sliced(i, LegacyImport::recordLength), layout);
-            if (!rekord)
+            if (!record)
                 break;
-            after += rekord->toBytes();
+            after += record->toBytes();
         }
         return after;
     }
@@ -387,7 +387,7 @@ void TestFaultMatrix::matrix()
         std::optional<Unprivileged> nobody;
         if (condition.unprivileged)
             nobody.emplace();
-        MainWindow window(dialogs);
+        MainWindow window(dialogs.all());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         operation.run(window, dialogs);
@@ -421,8 +421,8 @@ void TestFaultMatrix::matrix()
     } else if (operation.name == "import") {
         // Stopped part way: whatever was appended is whole records of the import, in order.
         QVERIFY(expected.startsWith(after) || after == writtenBefore);
-        QCOMPARE(after.size() % cim_rekord::size,
-                 writtenBefore.size() / cim_rekord::size * cim_rekord::size % cim_rekord::size);
+        QCOMPARE(after.size() % AddressRecord::size,
+                 writtenBefore.size() / AddressRecord::size * AddressRecord::size % AddressRecord::size);
     } else {
         QVERIFY2(after == writtenBefore, "a refused operation changed the file");
     }

@@ -54,9 +54,9 @@ void TestMainWindow::startUpLeavesAddressBoxesEmptyAndLoadsType1()
                       TestBytes::littleEndian({11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34})}});
     for (const QString &name : addressBoxes)
         QVERIFY2(f.box(name)->text().isEmpty(), qPrintable(name));
-    QCOMPARE(f.window.state().aktualis_tipus, 1);
+    QCOMPARE(f.window.state().envelopeType, 1);
     QCOMPARE(f.window.state().offsets, (EnvelopeOffsets{11, 12, 13, 14}));
-    QCOMPARE(f.window.state().kijelolt_cimzett, 0);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 0);
     QVERIFY(f.option(0)->isChecked());
     QCOMPARE(f.window.objectName(), QStringLiteral("tamrelo"));
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Tamrelo program"));
@@ -79,13 +79,13 @@ void TestMainWindow::unreadableSettingsAreReportedAndZeroUsed()
     WorkDir dir;
     QVERIFY(QDir().mkdir(QStringLiteral("tamrelo.dat")));
     ScriptedDialogs dialogs;
-    MainWindow window(dialogs);
+    MainWindow window(dialogs.all());
     QCOMPARE(dialogs.asked().size(), 1);
     QCOMPARE(dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
-    QCOMPARE(dialogs.asked()[0].buttons, UserDialogs::Buttons::Ok);
+    QCOMPARE(dialogs.asked()[0].buttons, MessageBoxes::Buttons::Ok);
     QVERIFY(dialogs.asked()[0].text.contains(QStringLiteral("tamrelo.dat")));
     QCOMPARE(window.state().offsets, EnvelopeOffsets{});
-    QCOMPARE(window.state().aktualis_tipus, 1);
+    QCOMPARE(window.state().envelopeType, 1);
     QVERIFY(QFileInfo(QStringLiteral("tamrelo.dat")).isDir());
 }
 
@@ -246,7 +246,7 @@ void TestMainWindow::optionLoadsItsGroupAfresh()
         TestBytes::littleEndian({101, 102, 103, 104, 201, 202, 203, 204, -1, 302, 303, 304}));
     f.option(index)->click();
     QVERIFY(f.option(index)->isChecked());
-    QCOMPARE(f.window.state().aktualis_tipus, index + 1);
+    QCOMPARE(f.window.state().envelopeType, index + 1);
     QCOMPARE(f.window.state().offsets, offsets);
 }
 
@@ -258,17 +258,17 @@ void TestMainWindow::exitQuestion()
     QCOMPARE(f.exitItem()->text(), QStringLiteral("&Kilépés"));
     QVERIFY(f.exitItem()->menu() == nullptr);
 
-    f.dialogs.answer({UserDialogs::Answer::No});
+    f.dialogs.answer({MessageBoxes::Answer::No});
     f.exitItem()->trigger();
     QCOMPARE(f.dialogs.asked().size(), 1);
     QCOMPARE(f.dialogs.asked()[0].text, QStringLiteral("Biztos befejezi a munkát ?"));
     QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral(" Kilépés a programból"));
-    QCOMPARE(f.dialogs.asked()[0].buttons, UserDialogs::Buttons::YesNo);
-    QCOMPARE(f.dialogs.asked()[0].icon, UserDialogs::Icon::Question);
+    QCOMPARE(f.dialogs.asked()[0].buttons, MessageBoxes::Buttons::YesNo);
+    QCOMPARE(f.dialogs.asked()[0].icon, MessageBoxes::Icon::Question);
     QVERIFY(f.window.isVisible());
     QCOMPARE(f.box(QStringLiteral("Text6"))->text(), QStringLiteral("Kiss Péter"));
 
-    f.dialogs.answer({UserDialogs::Answer::Yes});
+    f.dialogs.answer({MessageBoxes::Answer::Yes});
     f.exitItem()->trigger();
     QVERIFY(!f.window.isVisible());
 }

@@ -13,7 +13,7 @@
 #include <QTableView>
 #include <QTest>
 
-using Answer = UserDialogs::Answer;
+using Answer = MessageBoxes::Answer;
 
 namespace {
 
@@ -294,22 +294,22 @@ void TestPostcodeCheck::doubleClickOrEnterBringsTheRecordIntoTheBoxes()
     trigger(f, "checkAction");
 
     doubleClickRow(f, 0);
-    QCOMPARE(f.window.state().kijelolt_cimzett, 2);
-    const cim_rekord::Texts shown = cim_rekord::fromBytes(nagyAnna).texts();
+    QCOMPARE(f.window.state().recipient.recordNumber(), 2);
+    const AddressRecord::Texts shown = AddressRecord::fromBytes(nagyAnna).texts();
     QCOMPARE(f.texts(recipientBoxNames), QStringList(shown.begin(), shown.end()));
     QCOMPARE(f.box(QStringLiteral("Text10"))->toolTip(), gyorHint);
 
     QTableView *table = checkTable(f);
     table->setCurrentIndex(table->model()->index(2, 0));
     QTest::keyClick(table, Qt::Key_Return);
-    QCOMPARE(f.window.state().kijelolt_cimzett, 4);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 4);
     QCOMPARE(f.box(QStringLiteral("Text6"))->text(), padded("Horváth Ági", 35));
 
     // The record is the selected one: "Módosít" writes the corrected postcode over it.
     f.box(QStringLiteral("Text10"))->setText(QStringLiteral("3300"));
     f.dialogs.answer({Answer::Yes});
     f.button(QStringLiteral("cmd_cmodosit"))->click();
-    QCOMPARE(WorkDir::readFile(QStringLiteral("cimz.dat")).mid(3 * cim_rekord::size),
+    QCOMPARE(WorkDir::readFile(QStringLiteral("cimz.dat")).mid(3 * AddressRecord::size),
              record("Horváth Ági", "Eger", "3300"));
     QCOMPARE(f.dialogs.asked().size(), 1);
 }
@@ -324,7 +324,7 @@ void TestPostcodeCheck::aRowOfABookChangedSinceTheCheckIsNotShown()
     WorkDir::writeFile(QStringLiteral("cimz.dat"), nagyAnna + kovacsIlona);
 
     doubleClickRow(f, 1);
-    QCOMPARE(f.window.state().kijelolt_cimzett, 0);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 0);
     QCOMPARE(f.texts(recipientBoxNames), QStringList(5, QString()));
     QCOMPARE(f.dialogs.asked().size(), 1);
     QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
@@ -384,8 +384,8 @@ void TestPostcodeCheck::aboutBoxCreditsThePostcodeData()
     QCOMPARE(f.dialogs.asked().size(), 1);
     const ScriptedDialogs::Message &about = f.dialogs.asked()[0];
     QCOMPARE(about.title, QStringLiteral("Névjegy"));
-    QCOMPARE(about.buttons, UserDialogs::Buttons::Ok);
-    QCOMPARE(about.icon, UserDialogs::Icon::Information);
+    QCOMPARE(about.buttons, MessageBoxes::Buttons::Ok);
+    QCOMPARE(about.icon, MessageBoxes::Icon::Information);
     const QStringList lines = about.text.split(u'\n');
     QCOMPARE(lines.first(), QStringLiteral("Tamrelo – borítékcímző program"));
     QCOMPARE(lines[1], QStringLiteral("Változat: " TAMRELO_VERSION));

@@ -66,7 +66,7 @@ private slots:
 void TestDimensionsDialog::eachPictureOpensItsTypeAndCancelChangesNothing_data()
 {
     QTest::addColumn<QString>("picture");
-    QTest::addColumn<int>("tipus");
+    QTest::addColumn<int>("envelopeType");
     QTest::addColumn<QString>("typeName");
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QStringList>("distances");
@@ -84,7 +84,7 @@ void TestDimensionsDialog::eachPictureOpensItsTypeAndCancelChangesNothing_data()
 void TestDimensionsDialog::eachPictureOpensItsTypeAndCancelChangesNothing()
 {
     QFETCH(QString, picture);
-    QFETCH(int, tipus);
+    QFETCH(int, envelopeType);
     QFETCH(QString, typeName);
     QFETCH(QString, toolTip);
     QFETCH(QStringList, distances);
@@ -104,7 +104,7 @@ void TestDimensionsDialog::eachPictureOpensItsTypeAndCancelChangesNothing()
     QCOMPARE(texts, distances);
     QCOMPARE(f.options(), (QList<bool>{true, false, false}));
     QCOMPARE(f.window.state().offsets, (EnvelopeOffsets{1, 2, 3, 4}));
-    QCOMPARE(f.window.state().aktualis_tipus, tipus);
+    QCOMPARE(f.window.state().envelopeType, envelopeType);
     QCOMPARE(WorkDir::readFile("tamrelo.dat"), twelveDistances);
 }
 

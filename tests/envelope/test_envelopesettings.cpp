@@ -30,7 +30,7 @@ private slots:
 
 void TestEnvelopeSettings::recordReadsEachGroupInOrder_data()
 {
-    QTest::addColumn<int>("tipus");
+    QTest::addColumn<int>("envelopeType");
     QTest::addColumn<QList<int>>("expected");
     QTest::newRow("type 1 from bytes 0-7") << 1 << QList<int>{1, 2, 3, 4};
     QTest::newRow("type 2 from bytes 8-15") << 2 << QList<int>{10, 20, 30, 40};
@@ -39,39 +39,39 @@ void TestEnvelopeSettings::recordReadsEachGroupInOrder_data()
 
 void TestEnvelopeSettings::recordReadsEachGroupInOrder()
 {
-    QFETCH(int, tipus);
+    QFETCH(int, envelopeType);
     QFETCH(QList<int>, expected);
-    const meret_rekord rekord = meret_rekord::fromBytes(twelveDistances);
-    const EnvelopeOffsets group = rekord.group(tipus);
+    const EnvelopeOffsetsRecord record = EnvelopeOffsetsRecord::fromBytes(twelveDistances);
+    const EnvelopeOffsets group = record.group(envelopeType);
     QCOMPARE(
-        (QList<int>{group.felado_bal, group.felado_fent, group.cimzett_fent, group.cimzett_bal}),
+        (QList<int>{group.senderLeft, group.senderTop, group.recipientTop, group.recipientLeft}),
         expected);
-    QCOMPARE(rekord.toBytes(), twelveDistances);
+    QCOMPARE(record.toBytes(), twelveDistances);
 }
 
 void TestEnvelopeSettings::shortRecordReadsZeroForMissingBytes()
 {
-    const meret_rekord rekord =
-        meret_rekord::fromBytes(TestBytes::littleEndian({7, 8}) + QByteArray("\x09"));
-    QCOMPARE(rekord.group(1), (EnvelopeOffsets{7, 8, 9, 0}));
-    QCOMPARE(rekord.group(2), EnvelopeOffsets{});
-    QCOMPARE(rekord.group(3), EnvelopeOffsets{});
+    const EnvelopeOffsetsRecord record =
+        EnvelopeOffsetsRecord::fromBytes(TestBytes::littleEndian({7, 8}) + QByteArray("\x09"));
+    QCOMPARE(record.group(1), (EnvelopeOffsets{7, 8, 9, 0}));
+    QCOMPARE(record.group(2), EnvelopeOffsets{});
+    QCOMPARE(record.group(3), EnvelopeOffsets{});
 }
 
 void TestEnvelopeSettings::loadCreatesMissingFileEmpty()
 {
     WorkDir dir;
-    meret_rekord rekord = meret_rekord::fromBytes(twelveDistances);
-    QVERIFY(!EnvelopeSettingsFile::load(rekord));
+    const FileResult<EnvelopeOffsetsRecord> record = EnvelopeSettingsFile::load();
+    QVERIFY(record);
     QVERIFY(QFile::exists(QStringLiteral("tamrelo.dat")));
     QCOMPARE(QFileInfo(QStringLiteral("tamrelo.dat")).size(), 0);
-    QCOMPARE(rekord.toBytes(), QByteArray(24, '\0'));
+    QCOMPARE(record->toBytes(), QByteArray(24, '\0'));
 }
 
 void TestEnvelopeSettings::storeGroupWritesOnlyItsBytes_data()
 {
     QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<int>("tipus");
+    QTest::addColumn<int>("envelopeType");
     QTest::addColumn<QByteArray>("after");
     QTest::newRow("type 2 into a missing file")
         << QByteArray() << 2
@@ -89,12 +89,12 @@ void TestEnvelopeSettings::storeGroupWritesOnlyItsBytes_data()
 void TestEnvelopeSettings::storeGroupWritesOnlyItsBytes()
 {
     QFETCH(QByteArray, before);
-    QFETCH(int, tipus);
+    QFETCH(int, envelopeType);
     QFETCH(QByteArray, after);
     WorkDir dir;
     if (!before.isEmpty())
         WorkDir::writeFile(QStringLiteral("tamrelo.dat"), before);
-    QVERIFY(!EnvelopeSettingsFile::storeGroup(tipus, {12, 8, 45, 90}));
+    QVERIFY(!EnvelopeSettingsFile::storeGroup(envelopeType, {12, 8, 45, 90}));
     QCOMPARE(WorkDir::readFile(QStringLiteral("tamrelo.dat")), after);
 }
 

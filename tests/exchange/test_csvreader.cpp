@@ -7,7 +7,7 @@ namespace {
 QStringList rows(const CsvReader::Result &result)
 {
     QStringList rows;
-    for (const cim_rekord::Texts &texts : result.addresses)
+    for (const AddressRecord::Texts &texts : result.addresses)
         rows.append(QStringList(texts.begin(), texts.end()).join(u'|'));
     return rows;
 }

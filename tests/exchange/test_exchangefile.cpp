@@ -14,19 +14,19 @@ QString fixture(const QString &name)
     return QStringLiteral(TAMRELO_EXCHANGE_DATA "/") + name;
 }
 
-QStringList rows(const QList<cim_rekord::Texts> &addresses)
+QStringList rows(const QList<AddressRecord::Texts> &addresses)
 {
     QStringList rows;
-    for (const cim_rekord::Texts &texts : addresses)
+    for (const AddressRecord::Texts &texts : addresses)
         rows.append(QStringList(texts.begin(), texts.end()).join(u'|'));
     return rows;
 }
 
 // Records with what tends to break a format: accents, separators, quotes, escapes, leading
 // spaces, text a spreadsheet would run, full-width fields and empty ones.
-QList<cim_rekord> awkwardRecords()
+QList<AddressRecord> awkwardRecords()
 {
-    const QList<cim_rekord::Texts> texts{
+    const QList<AddressRecord::Texts> texts{
         {"Árvíztűrő Tükörfúrógép", "Őrültek Háza; Kft.", "Hódmezővásárhely", "Fő utca 1.", "6800"},
         {"\"Idézőjeles\" Név", "vessző, pontosvessző; \\ törtvonal", "Pécs", "Út \"A\" 2.", "7621"},
         {"  Két szóköz elöl", "", "Győr", "", "9021"},
@@ -36,17 +36,17 @@ QList<cim_rekord> awkwardRecords()
         {"Egy", "", "", "", ""},
         {"Név Vége Szóközzel  ", "", "Eger", "", "33"},
     };
-    QList<cim_rekord> records;
-    for (const cim_rekord::Texts &t : texts)
-        records.append(cim_rekord::fromTexts(t));
+    QList<AddressRecord> records;
+    for (const AddressRecord::Texts &t : texts)
+        records.append(AddressRecord::fromTexts(t));
     return records;
 }
 
-QByteArray bookOf(const QList<cim_rekord> &records)
+QByteArray bookOf(const QList<AddressRecord> &records)
 {
     QByteArray book;
-    for (const cim_rekord &rekord : records)
-        book += rekord.toBytes();
+    for (const AddressRecord &record : records)
+        book += record.toBytes();
     return book;
 }
 
@@ -125,9 +125,9 @@ void TestExchangeFile::roundTrip()
     QFETCH(ExchangeFile::Format, format);
     const QByteArray book = bookOf(awkwardRecords());
     WorkDir dir({{"cimz.dat", book}});
-    qint64 exported = 0;
-    QCOMPARE(ExchangeFile::exportBook("cimz.dat", "export", format, exported), std::nullopt);
-    QCOMPARE(exported, awkwardRecords().size());
+    const FileResult<qint64> exported = ExchangeFile::exportBook("cimz.dat", "export", format);
+    QVERIFY(exported);
+    QCOMPARE(*exported, awkwardRecords().size());
 
     const ExchangeFile::Incoming incoming = ExchangeFile::read("export");
     QCOMPARE(incoming.refusal, QString());
@@ -140,13 +140,11 @@ void TestExchangeFile::roundTrip()
 void TestExchangeFile::exportedText()
 {
     WorkDir dir(
-        {{"cimz.dat", bookOf({cim_rekord::fromTexts(
+        {{"cimz.dat", bookOf({AddressRecord::fromTexts(
                                   {"Kiss Anna Mária", "Minta; Kft.", "Győr", "Fő utca 1.", "9021"}),
-                              cim_rekord::fromTexts({"=1+1", "", "Pécs", "", ""}),
-                              cim_rekord::fromTexts({QString(35, u'Ő'), "", "", "", ""})})}});
-    qint64 exported = 0;
-    QCOMPARE(ExchangeFile::exportBook("cimz.dat", "a.csv", ExchangeFile::Format::Csv, exported),
-             std::nullopt);
+                              AddressRecord::fromTexts({"=1+1", "", "Pécs", "", ""}),
+                              AddressRecord::fromTexts({QString(35, u'Ő'), "", "", "", ""})})}});
+    QVERIFY(ExchangeFile::exportBook("cimz.dat", "a.csv", ExchangeFile::Format::Csv));
     QCOMPARE(WorkDir::readFile("a.csv"),
              "\xef\xbb\xbf" +
                  (QStringLiteral("név;név2;helység;utca;irányítószám\r\n"
@@ -155,8 +153,7 @@ void TestExchangeFile::exportedText()
                   QString(35, u'Ő') + QStringLiteral(";;;;\r\n"))
                      .toUtf8());
 
-    QCOMPARE(ExchangeFile::exportBook("cimz.dat", "a.vcf", ExchangeFile::Format::VCard, exported),
-             std::nullopt);
+    QVERIFY(ExchangeFile::exportBook("cimz.dat", "a.vcf", ExchangeFile::Format::VCard));
     const QByteArray cards = WorkDir::readFile("a.vcf");
     QVERIFY(cards.startsWith("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Kiss Anna Mária\r\n"
                              "N:Kiss;Anna Mária;;;\r\nORG:Minta\\; Kft.\r\n"
@@ -190,17 +187,17 @@ void TestExchangeFile::vCardNameParts()
     QFETCH(QString, name);
     QFETCH(QByteArray, n);
     VCardWriter writer;
-    writer.add(cim_rekord::fromTexts({name}));
+    writer.add(AddressRecord::fromTexts({name}));
     QVERIFY2(writer.bytes().contains("\r\nN:" + n + "\r\n"), writer.bytes().constData());
 }
 
 void TestExchangeFile::exportOfAnEmptyBookWritesNothing()
 {
     WorkDir dir({{"cimz.dat", QByteArray(50, 'x')}, {"keep.csv", "unchanged"}});
-    qint64 exported = -1;
-    QCOMPARE(ExchangeFile::exportBook("cimz.dat", "keep.csv", ExchangeFile::Format::Csv, exported),
-             std::nullopt);
-    QCOMPARE(exported, 0);
+    const FileResult<qint64> exported =
+        ExchangeFile::exportBook("cimz.dat", "keep.csv", ExchangeFile::Format::Csv);
+    QVERIFY(exported);
+    QCOMPARE(*exported, 0);
     QCOMPARE(WorkDir::readFile("keep.csv"), QByteArray("unchanged"));
 }
 
@@ -208,12 +205,11 @@ void TestExchangeFile::exportFailureLeavesTheFile()
 {
     WorkDir dir({{"cimz.dat", bookOf(awkwardRecords())}});
     QVERIFY(QDir().mkdir("folder"));
-    qint64 exported = 0;
-    const std::optional<FileError> error = ExchangeFile::exportBook(
-        "cimz.dat", "missing/out.csv", ExchangeFile::Format::Csv, exported);
+    const std::optional<FileError> error =
+        ExchangeFile::exportBook("cimz.dat", "missing/out.csv", ExchangeFile::Format::Csv).error();
     QVERIFY(error);
     QCOMPARE(error->operation(), FileError::Operation::Write);
-    QVERIFY(ExchangeFile::exportBook("cimz.dat", "folder", ExchangeFile::Format::VCard, exported));
+    QVERIFY(ExchangeFile::exportBook("cimz.dat", "folder", ExchangeFile::Format::VCard).error());
     QVERIFY(QFileInfo("folder").isDir());
 }
 

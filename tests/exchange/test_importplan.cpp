@@ -5,7 +5,7 @@
 
 namespace {
 
-cim_rekord::Texts address(const QString &name, const QString &town = {}, const QString &street = {},
+AddressRecord::Texts address(const QString &name, const QString &town = {}, const QString &street = {},
                           const QString &postcode = {}, const QString &second = {})
 {
     return {name, second, town, street, postcode};
@@ -18,7 +18,7 @@ struct Counts {
 
 } // namespace
 
-Q_DECLARE_METATYPE(cim_rekord::Texts)
+Q_DECLARE_METATYPE(AddressRecord::Texts)
 Q_DECLARE_METATYPE(Counts)
 
 // What an import would add to the address book, and the summary shown before it.
@@ -35,13 +35,13 @@ private slots:
 
 void TestImportPlan::counts_data()
 {
-    QTest::addColumn<QList<cim_rekord::Texts>>("incoming");
-    QTest::addColumn<QList<cim_rekord::Texts>>("book");
+    QTest::addColumn<QList<AddressRecord::Texts>>("incoming");
+    QTest::addColumn<QList<AddressRecord::Texts>>("book");
     QTest::addColumn<Counts>("expected");
 
     const auto kiss = address("Kiss Anna", "Győr", "Fő utca 1.", "9021");
     QTest::newRow("new addresses") << QList{kiss, address("Nagy Éva", "Pécs")}
-                                   << QList<cim_rekord::Texts>{} << Counts{2, 0, 0, 0, 0, 0, 0, 2};
+                                   << QList<AddressRecord::Texts>{} << Counts{2, 0, 0, 0, 0, 0, 0, 2};
     QTest::newRow("already in the book: case, surrounding spaces and padding aside")
         << QList{address("  KISS ANNA ", "győr", "FŐ UTCA 1.  ", "1111"), kiss} << QList{kiss}
         << Counts{2, 2, 0, 0, 0, 0, 0, 0};
@@ -52,35 +52,35 @@ void TestImportPlan::counts_data()
         << QList{address(QString(35, u'n') + "három", "Győr")} << Counts{4, 3, 0, 0, 0, 0, 1, 1};
     QTest::newRow("the same address twice in the file")
         << QList{kiss, kiss, address("Kiss Anna", "Győr", "Másik utca")}
-        << QList<cim_rekord::Texts>{} << Counts{3, 1, 0, 0, 0, 0, 0, 2};
+        << QList<AddressRecord::Texts>{} << Counts{3, 1, 0, 0, 0, 0, 0, 2};
     QTest::newRow("without a name, without a town, also once cut to the width")
         << QList{address("  ", "Pécs"), address("Név Nélkül Helység"), address("", ""),
                  address(QString(35, u' ') + "x", "Pécs"),
                  address("Név", QString(20, u' ') + "Győr")}
-        << QList<cim_rekord::Texts>{} << Counts{5, 0, 3, 2, 1, 0, 0, 2};
+        << QList<AddressRecord::Texts>{} << Counts{5, 0, 3, 2, 1, 0, 0, 2};
     QTest::newRow("fields cut to their width, counted by field")
         << QList{address(QString(36, u'n'), QString(21, u't'), QString(41, u's'), "12345"),
                  address(QString(35, u'm'), QString(20, u't'), QString(40, u's'), "1234")}
-        << QList<cim_rekord::Texts>{} << Counts{2, 0, 0, 0, 4, 1, 0, 2};
+        << QList<AddressRecord::Texts>{} << Counts{2, 0, 0, 0, 4, 1, 0, 2};
     QTest::newRow("postcodes that are not four digits")
         << QList{address("A", "x", {}, "H-1011"), address("B", "x", {}, "101"),
                  address("C", "x", {}, "1011 "), address("D", "x", {}, " 1011"),
                  address("E", "x", {}, "")}
-        << QList<cim_rekord::Texts>{} << Counts{5, 0, 0, 0, 2, 3, 0, 5};
+        << QList<AddressRecord::Texts>{} << Counts{5, 0, 0, 0, 2, 3, 0, 5};
     QTest::newRow("letters the code page lacks (Polish and German ones it has)")
         << QList{address("Łukasz Müller", "Kraków"), address("Ōtani 大谷", "Tokió"),
                  address("Ő Ű", "Ünnep")}
-        << QList<cim_rekord::Texts>{} << Counts{3, 0, 0, 0, 0, 0, 1, 3};
+        << QList<AddressRecord::Texts>{} << Counts{3, 0, 0, 0, 0, 0, 1, 3};
 }
 
 void TestImportPlan::counts()
 {
-    QFETCH(QList<cim_rekord::Texts>, incoming);
-    QFETCH(QList<cim_rekord::Texts>, book);
+    QFETCH(QList<AddressRecord::Texts>, incoming);
+    QFETCH(QList<AddressRecord::Texts>, book);
     QFETCH(Counts, expected);
     QSet<QString> inBook;
-    for (const cim_rekord::Texts &texts : book)
-        inBook.insert(ImportPlan::identity(cim_rekord::fromTexts(texts)));
+    for (const AddressRecord::Texts &texts : book)
+        inBook.insert(ImportPlan::identity(AddressRecord::fromTexts(texts)));
     const ImportPlan plan(incoming, inBook);
     QCOMPARE(plan.total(), expected.total);
     QCOMPARE(plan.duplicates(), expected.duplicates);
@@ -90,7 +90,7 @@ void TestImportPlan::counts()
     QCOMPARE(plan.oddPostcodes(), expected.oddPostcodes);
     QCOMPARE(plan.lettersReplaced(), expected.lettersReplaced);
     QCOMPARE(plan.accepted(), expected.added);
-    QCOMPARE(plan.records(true).size(), expected.added * cim_rekord::size);
+    QCOMPARE(plan.records(true).size(), expected.added * AddressRecord::size);
 }
 
 void TestImportPlan::recordsWithAndWithoutTown()
@@ -111,15 +111,15 @@ void TestImportPlan::findsOnlyIncomingAddressesInTheBook()
 {
     QByteArray book;
     for (int i = 0; i < 1000; ++i)
-        book += cim_rekord::fromTexts(address(QStringLiteral("Név %1").arg(i), "Győr")).toBytes();
+        book += AddressRecord::fromTexts(address(QStringLiteral("Név %1").arg(i), "Győr")).toBytes();
     // A trailing fragment is not a record.
     book += QByteArray(50, 'x');
     WorkDir dir({{"cimz.dat", book}});
-    QSet<QString> inBook;
     const QList incoming{address("név 7", " GYŐR"), address("Név 1000", "Győr"),
                          address(QString(50, u'x'))};
-    QCOMPARE(ImportPlan::findInBook("cimz.dat", incoming, inBook), std::nullopt);
-    QCOMPARE(inBook, QSet<QString>{ImportPlan::identity(cim_rekord::fromTexts(incoming[0]))});
+    const FileResult<QSet<QString>> inBook = ImportPlan::findInBook("cimz.dat", incoming);
+    QVERIFY(inBook);
+    QCOMPARE(*inBook, QSet<QString>{ImportPlan::identity(AddressRecord::fromTexts(incoming[0]))});
 }
 
 void TestImportPlan::summary()

@@ -90,11 +90,12 @@ void TestRecordFile::readNearTheEndIsShort()
     WorkDir::writeFile(QStringLiteral("tamrelo.dat"), QByteArray("\x01\x02\x03", 3));
     RecordFile file(QStringLiteral("tamrelo.dat"), 24);
     QVERIFY(!file.open(RecordFile::Access::Read));
-    QByteArray record;
-    QVERIFY(!file.read(1, record));
-    QCOMPARE(record, QByteArray("\x01\x02\x03", 3));
-    QVERIFY(!file.read(2, record));
-    QVERIFY(record.isEmpty());
+    const auto first = file.read(1);
+    QVERIFY(first);
+    QCOMPARE(*first, QByteArray("\x01\x02\x03", 3));
+    const auto second = file.read(2);
+    QVERIFY(second);
+    QVERIFY(second->isEmpty());
 }
 
 void TestRecordFile::readOnlyAccessLeavesFileAlone()
@@ -104,9 +105,9 @@ void TestRecordFile::readOnlyAccessLeavesFileAlone()
     QFile::setPermissions(QStringLiteral("cimz.dat"), QFile::ReadOwner | QFile::ReadUser);
     RecordFile file(QStringLiteral("cimz.dat"), 134);
     QVERIFY(!file.open(RecordFile::Access::Read));
-    QByteArray record;
-    QVERIFY(!file.read(1, record));
-    QCOMPARE(record, QByteArray(134, 'a'));
+    const auto record = file.read(1);
+    QVERIFY(record);
+    QCOMPARE(*record, QByteArray(134, 'a'));
     QVERIFY(file.write(1, QByteArray(134, 'b')).has_value());
     QCOMPARE(WorkDir::readFile(QStringLiteral("cimz.dat")), QByteArray(134, 'a'));
 }

@@ -8,20 +8,20 @@
 // would store is a whole record, and those records come back byte for byte when written in the
 // format and read again.
 template <typename Writer, typename Read>
-void checkImport(const QList<cim_rekord::Texts> &addresses, const Read &read)
+void checkImport(const QList<AddressRecord::Texts> &addresses, const Read &read)
 {
     const ImportPlan plan(addresses, {});
     const QByteArray records = plan.records(true);
-    if (plan.total() != addresses.size() || records.size() % cim_rekord::size != 0 ||
-        records.size() / cim_rekord::size != plan.accepted() ||
+    if (plan.total() != addresses.size() || records.size() % AddressRecord::size != 0 ||
+        records.size() / AddressRecord::size != plan.accepted() ||
         plan.accepted() + plan.duplicates() + plan.withoutName() != plan.total() ||
-        plan.records(false).size() / cim_rekord::size + plan.withoutTown() != plan.accepted() ||
+        plan.records(false).size() / AddressRecord::size + plan.withoutTown() != plan.accepted() ||
         plan.fieldsCut() > 5 * plan.accepted() || plan.oddPostcodes() > plan.accepted() ||
         plan.lettersReplaced() > plan.accepted())
         std::abort();
     Writer writer;
-    for (qsizetype at = 0; at < records.size(); at += cim_rekord::size)
-        writer.add(cim_rekord::fromBytes(QByteArrayView(records).sliced(at, cim_rekord::size)));
+    for (qsizetype at = 0; at < records.size(); at += AddressRecord::size)
+        writer.add(AddressRecord::fromBytes(QByteArrayView(records).sliced(at, AddressRecord::size)));
     if (ImportPlan(read(writer.bytes()), {}).records(true) != records)
         std::abort();
 }

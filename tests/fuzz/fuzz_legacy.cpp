@@ -22,17 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto layout = LegacyImport::layoutOf(legacy);
     for (qsizetype i = 0; i + LegacyImport::recordLength <= legacy.size();
          i += LegacyImport::recordLength) {
-        const auto rekord = LegacyImport::convert(
+        const auto record = LegacyImport::convert(
             QByteArrayView(legacy).sliced(i, LegacyImport::recordLength), layout);
-        if (!rekord) {
+        if (!record) {
             unreadable = i / LegacyImport::recordLength + 1;
             break;
         }
-        expected += rekord->toBytes();
+        expected += record->toBytes();
     }
     if (readFuzzFile(AddressFile::addressBook) != expected ||
         result.unreadableRecord != unreadable ||
-        result.appended != expected.size() / cim_rekord::size)
+        result.appended != expected.size() / AddressRecord::size)
         std::abort();
     if (readFuzzFile(LegacyImport::fileName) != legacy)
         std::abort();

@@ -13,28 +13,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     writeFuzzFile(AddressFile::addressBook, data, size);
     const QByteArray before = readFuzzFile(AddressFile::addressBook);
 
-    AddressListing listing;
     ListOrder order;
     const QString key = QString::fromLatin1(before.left(3));
-    if (AddressListing::find(key, order, listing) ||
-        AddressListing::find(QString(), order, listing))
+    if (!AddressListing::find(key, order))
         std::abort();
-    if (listing.lines.size() != before.size() / cim_rekord::size)
+    const FileResult<AddressListing> listing = AddressListing::find(QString(), order);
+    if (!listing || listing->rows.size() != before.size() / AddressRecord::size)
         std::abort();
 
-    for (qsizetype offset = 0; offset + cim_rekord::size <= before.size();
-         offset += cim_rekord::size) {
-        const QByteArray record = before.mid(offset, cim_rekord::size);
-        if (cim_rekord::fromBytes(record).toBytes() != record)
+    for (qsizetype offset = 0; offset + AddressRecord::size <= before.size();
+         offset += AddressRecord::size) {
+        const QByteArray record = before.mid(offset, AddressRecord::size);
+        if (AddressRecord::fromBytes(record).toBytes() != record)
             std::abort();
     }
 
-    const cim_rekord appended =
-        cim_rekord::fromTexts({QString::fromUtf8(before.left(60)), {}, "Győr", {}, "9021"});
+    const AddressRecord appended =
+        AddressRecord::fromTexts({QString::fromUtf8(before.left(60)), {}, "Győr", {}, "9021"});
     if (AddressFile::append(AddressFile::addressBook, appended))
         std::abort();
     const QByteArray after = readFuzzFile(AddressFile::addressBook);
-    const qsizetype whole = before.size() / cim_rekord::size * cim_rekord::size;
+    const qsizetype whole = before.size() / AddressRecord::size * AddressRecord::size;
     if (after != before.left(whole) + appended.toBytes())
         std::abort();
     return 0;

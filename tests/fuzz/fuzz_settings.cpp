@@ -11,23 +11,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     writeFuzzFile(EnvelopeSettingsFile::fileName, data, size);
     const QByteArray before = readFuzzFile(EnvelopeSettingsFile::fileName);
 
-    meret_rekord rekord;
-    if (EnvelopeSettingsFile::load(rekord))
+    const FileResult<EnvelopeOffsetsRecord> record = EnvelopeSettingsFile::load();
+    if (!record)
         std::abort();
     const QByteArray padded =
-        before.left(meret_rekord::size).leftJustified(meret_rekord::size, '\0');
-    if (rekord.toBytes() != padded)
+        before.left(EnvelopeOffsetsRecord::size).leftJustified(EnvelopeOffsetsRecord::size, '\0');
+    if (record->toBytes() != padded)
         std::abort();
 
-    const int tipus = size > 0 ? data[0] % 4 : 1;
+    const int envelopeType = size > 0 ? data[0] % 4 : 1;
     const EnvelopeOffsets offsets{-1, 2, -300, 32767};
-    if (EnvelopeSettingsFile::storeGroup(tipus, offsets))
+    if (EnvelopeSettingsFile::storeGroup(envelopeType, offsets))
         std::abort();
-    meret_rekord expected = meret_rekord::fromBytes(before);
-    if (tipus >= 1)
-        expected.setGroup(tipus, offsets);
+    EnvelopeOffsetsRecord expected = EnvelopeOffsetsRecord::fromBytes(before);
+    if (envelopeType >= 1)
+        expected.setGroup(envelopeType, offsets);
     if (readFuzzFile(EnvelopeSettingsFile::fileName) !=
-        expected.toBytes() + before.mid(meret_rekord::size))
+        expected.toBytes() + before.mid(EnvelopeOffsetsRecord::size))
         std::abort();
     return 0;
 }

@@ -9,12 +9,12 @@
 namespace {
 
 // A legacy record: the pieces at their character places in a 144-character line, then CR LF.
-QByteArray legacyRecord(const QByteArray &nev1, const QByteArray &nev2, const QByteArray &helyseg,
-                        const QByteArray &utca, const QByteArray &irszam)
+QByteArray legacyRecord(const QByteArray &name, const QByteArray &name2, const QByteArray &town,
+                        const QByteArray &street, const QByteArray &postcode)
 {
-    QByteArray line = nev1.leftJustified(40, ' ', true) + nev2.leftJustified(40, ' ', true) +
-                      helyseg.leftJustified(30, ' ', true) + utca.leftJustified(30, ' ', true) +
-                      irszam.leftJustified(4, ' ', true);
+    QByteArray line = name.leftJustified(40, ' ', true) + name2.leftJustified(40, ' ', true) +
+                      town.leftJustified(30, ' ', true) + street.leftJustified(30, ' ', true) +
+                      postcode.leftJustified(4, ' ', true);
     return line + "\r\n";
 }
 

@@ -46,7 +46,7 @@ void TestAddressBookCheck::findsEachKindOfProblemInRecordOrder()
     for (const AddressProblem &problem : check.problems()) {
         numbers.append(problem.recordNumber);
         kinds.append(problem.verdict.kind);
-        names.append(problem.rekord.nev1.trimmed());
+        names.append(problem.record.name.trimmed());
     }
     QCOMPARE(numbers, (QList<qint64>{2, 4, 5, 7, 8}));
     QCOMPARE(kinds, (QList<Kind>{Kind::OtherSettlements, Kind::Empty, Kind::NotFourDigits,
@@ -54,8 +54,8 @@ void TestAddressBookCheck::findsEachKindOfProblemInRecordOrder()
     QCOMPARE(names, (QStringList{"Nagy Anna", "Kovács Ilona", "Varga Ödön", "Horváth Ági",
                                  "Molnár Gábor"}));
     // The whole record as read, to bring into the boxes and to recognise it later.
-    QCOMPARE(check.problems().first().rekord.toBytes(),
-             mixedBook.mid(cim_rekord::size, cim_rekord::size));
+    QCOMPARE(check.problems().first().record.toBytes(),
+             mixedBook.mid(AddressRecord::size, AddressRecord::size));
     QCOMPARE(check.problems().first().verdict.settlements, QStringList{"Győr"});
 }
 

@@ -1,4 +1,4 @@
-#include "addressbook/cim_rekord.h"
+#include "addressbook/addressrecord.h"
 #include "postcodes/postcodebook.h"
 #include "postcodes/postcodeverdict.h"
 
@@ -11,7 +11,7 @@ namespace {
 // A town as the address book's field holds it, padded with spaces.
 QString townField(const QString &town)
 {
-    return town.leftJustified(cim_rekord::helysegWidth);
+    return town.leftJustified(AddressRecord::townWidth);
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-using Answer = UserDialogs::Answer;
+using Answer = MessageBoxes::Answer;
 
 namespace {
 
@@ -135,7 +135,7 @@ void TestCupsPrint::initTestCase()
 void addQueueAndTypeRows()
 {
     QTest::addColumn<QString>("queue");
-    QTest::addColumn<int>("tipus");
+    QTest::addColumn<int>("envelopeType");
     QTest::addColumn<QPointF>("corner");
     QTest::addColumn<bool>("clockwise");
     const QList<std::tuple<QString, bool, QPointF, QPointF>> queues{
@@ -144,9 +144,9 @@ void addQueueAndTypeRows()
         {"tamrelo-turned", true, {12, 18}, {18, 8}},
     };
     for (const auto &[queue, clockwise, upright, landscape] : queues) {
-        for (int tipus = 1; tipus <= 3; ++tipus) {
-            QTest::addRow("%s, type %d", qPrintable(queue), tipus)
-                << queue << tipus << (tipus == 1 ? upright : landscape) << clockwise;
+        for (int envelopeType = 1; envelopeType <= 3; ++envelopeType) {
+            QTest::addRow("%s, type %d", qPrintable(queue), envelopeType)
+                << queue << envelopeType << (envelopeType == 1 ? upright : landscape) << clockwise;
         }
     }
 }
@@ -159,34 +159,34 @@ void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea_data()
 void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea()
 {
     QFETCH(QString, queue);
-    QFETCH(int, tipus);
+    QFETCH(int, envelopeType);
     QFETCH(QPointF, corner);
     QFETCH(bool, clockwise);
     Fixture f;
-    f.option(tipus - 1)->click();
+    f.option(envelopeType - 1)->click();
     QFile::remove(printedFile(queue));
     f.printTo(queue);
     QCOMPARE(f.dialogs.asked().size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
 
     QCOMPARE(PdfReader::pages(printedFile(queue)).size(), 1);
-    const bool landscape = tipus != 1;
+    const bool landscape = envelopeType != 1;
     const QList<PdfWord> words = wordsOnOwnPage(printedFile(queue), landscape, clockwise);
     const PdfWord *sender = find(words, "Szabó");
     const PdfWord *recipient = find(words, "Kovács");
     QVERIFY(sender && recipient);
     const EnvelopeOffsets offsets = f.window.state().offsets;
-    const double shift = tipus == 3 ? 15 : 0;
+    const double shift = envelopeType == 3 ? 15 : 0;
     const QPointF cornerMm = corner * mmPerPoint;
     const QPointF expectedSender =
-        cornerMm + QPointF(offsets.felado_bal, shift + offsets.felado_fent);
+        cornerMm + QPointF(offsets.senderLeft, shift + offsets.senderTop);
     const QPointF expectedRecipient =
-        cornerMm + QPointF(offsets.cimzett_bal, shift + offsets.cimzett_fent);
+        cornerMm + QPointF(offsets.recipientLeft, shift + offsets.recipientTop);
     const QPointF senderAt = sender->box.topLeft();
     const QPointF recipientAt = recipient->box.topLeft();
     qInfo("%s type %d: sender at %.2f/%.2f mm (expected %.2f/%.2f), recipient at %.2f/%.2f mm "
           "(expected %.2f/%.2f)",
-          qPrintable(queue), tipus, senderAt.x(), senderAt.y(), expectedSender.x(),
+          qPrintable(queue), envelopeType, senderAt.x(), senderAt.y(), expectedSender.x(),
           expectedSender.y(), recipientAt.x(), recipientAt.y(), expectedRecipient.x(),
           expectedRecipient.y());
     for (const auto &[at, expected] :
@@ -204,23 +204,23 @@ void TestCupsPrint::testSheetRulersStartAtThePrintableCorner_data()
 void TestCupsPrint::testSheetRulersStartAtThePrintableCorner()
 {
     QFETCH(QString, queue);
-    QFETCH(int, tipus);
+    QFETCH(int, envelopeType);
     QFETCH(QPointF, corner);
     QFETCH(bool, clockwise);
     Fixture f;
-    f.option(tipus - 1)->click();
+    f.option(envelopeType - 1)->click();
     QFile::remove(printedFile(queue));
     f.chooseInPrintDialog(queue);
     f.window.findChild<QAction *>("testPrintAction")->trigger();
     QVERIFY(f.dialogs.asked().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
 
-    const TestSheetWords sheet(wordsOnOwnPage(printedFile(queue), tipus != 1, clockwise), 1,
+    const TestSheetWords sheet(wordsOnOwnPage(printedFile(queue), envelopeType != 1, clockwise), 1,
                                corner * mmPerPoint);
-    const QStringList misplaced = sheet.misplaced(f.window.state().offsets, tipus == 3 ? 15 : 0);
+    const QStringList misplaced = sheet.misplaced(f.window.state().offsets, envelopeType == 3 ? 15 : 0);
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(u'\n')));
     qInfo("%s type %d: top ruler 10/50/100 at %.2f/%.2f/%.2f mm, left ruler at %.2f/%.2f/%.2f mm",
-          qPrintable(queue), tipus, sheet.topRulerNumber(10), sheet.topRulerNumber(50),
+          qPrintable(queue), envelopeType, sheet.topRulerNumber(10), sheet.topRulerNumber(50),
           sheet.topRulerNumber(100), sheet.leftRulerNumber(10), sheet.leftRulerNumber(50),
           sheet.leftRulerNumber(100));
 }
@@ -298,7 +298,7 @@ void TestCupsPrint::aRefusingQueueIsReported()
     QCOMPARE(f.dialogs.asked().size(), 3);
     const ScriptedDialogs::Message &error = f.dialogs.asked().last();
     QCOMPARE(error.title, QStringLiteral("!  H I B A  ! "));
-    QCOMPARE(error.buttons, UserDialogs::Buttons::Ok);
+    QCOMPARE(error.buttons, MessageBoxes::Buttons::Ok);
     const QStringList parts = error.text.split(QStringLiteral("\r\nHibakód száma : "));
     QCOMPARE(parts.size(), 2);
     QVERIFY2(!parts[0].isEmpty(), qPrintable(error.text));

@@ -15,9 +15,9 @@
 
 namespace {
 
-EnvelopePage envelope(int tipus, EnvelopeOffsets offsets)
+EnvelopePage envelope(int envelopeType, EnvelopeOffsets offsets)
 {
-    return {tipus,
+    return {envelopeType,
             offsets,
             {"  Szabó Anna ", "Kiss utca 2.", "1011 Budapest", "Magyarország"},
             {" Kovács  János ", "Kovácsné Éva", "győr ", "Fő utca 1.", "9021"}};
@@ -98,7 +98,7 @@ void TestEnvelopeRendering::onlyTheTownLineIsUnderlined()
 
 void TestEnvelopeRendering::linesSitAtTheirOffsets_data()
 {
-    QTest::addColumn<int>("tipus");
+    QTest::addColumn<int>("envelopeType");
     QTest::addColumn<EnvelopeOffsets>("offsets");
     QTest::addColumn<double>("shift");
     QTest::newRow("type 1, portrait") << 1 << EnvelopeOffsets{12, 8, 45, 90} << 0.0;
@@ -108,11 +108,11 @@ void TestEnvelopeRendering::linesSitAtTheirOffsets_data()
 
 void TestEnvelopeRendering::linesSitAtTheirOffsets()
 {
-    QFETCH(int, tipus);
+    QFETCH(int, envelopeType);
     QFETCH(EnvelopeOffsets, offsets);
     QFETCH(double, shift);
     QTemporaryDir dir;
-    const QString pdf = printToPdf(dir, {envelope(tipus, offsets)});
+    const QString pdf = printToPdf(dir, {envelope(envelopeType, offsets)});
     QVERIFY(!pdf.isEmpty());
     const QList<PdfWord> words = PdfReader::words(pdf);
 
@@ -123,8 +123,8 @@ void TestEnvelopeRendering::linesSitAtTheirOffsets()
     // The sender block: four lines from the sender offsets, one 10-point line apart.
     const PdfWord *sender = find(words, "Szabó");
     QVERIFY(sender);
-    QCOMPARE_LE(std::abs(sender->box.left() - offsets.felado_bal), tolerance);
-    QCOMPARE_LE(std::abs(sender->box.top() - (shift + offsets.felado_fent)), tolerance);
+    QCOMPARE_LE(std::abs(sender->box.left() - offsets.senderLeft), tolerance);
+    QCOMPARE_LE(std::abs(sender->box.top() - (shift + offsets.senderTop)), tolerance);
     const double senderLine = find(words, "Kiss")->box.top() - sender->box.top();
     QCOMPARE_LE(
         std::abs(find(words, "Magyarország")->box.top() - sender->box.top() - 3 * senderLine),
@@ -134,15 +134,15 @@ void TestEnvelopeRendering::linesSitAtTheirOffsets()
     // then the postcode, every line starting at the recipient's left offset.
     const PdfWord *name = find(words, "Kovács");
     QVERIFY(name);
-    QCOMPARE_LE(std::abs(name->box.left() - offsets.cimzett_bal), tolerance);
-    QCOMPARE_LE(std::abs(name->box.top() - (shift + offsets.cimzett_fent)), tolerance);
+    QCOMPARE_LE(std::abs(name->box.left() - offsets.recipientLeft), tolerance);
+    QCOMPARE_LE(std::abs(name->box.top() - (shift + offsets.recipientTop)), tolerance);
     const double line = find(words, "Kovácsné")->box.top() - name->box.top();
     QCOMPARE_LE(std::abs(line / senderLine - 14.0 / 10.0), 0.05);
     const QList<std::pair<QString, int>> recipientLines{{"GYŐR", 4}, {"Fő", 5}, {"9021", 7}};
     for (const auto &[text, index] : recipientLines) {
         const PdfWord *word = find(words, text);
         QVERIFY2(word, qPrintable(text));
-        QCOMPARE_LE(std::abs(word->box.left() - offsets.cimzett_bal), tolerance);
+        QCOMPARE_LE(std::abs(word->box.left() - offsets.recipientLeft), tolerance);
         QCOMPARE_LE(std::abs(word->box.top() - name->box.top() - index * line), tolerance);
     }
     // The postcode is in larger type than the street.
@@ -170,7 +170,7 @@ void TestEnvelopeRendering::originIsThePrintableAreaCorner_data()
 {
     // A printer that leaves 12 pt on the left of the upright sheet, 18 at the top, 8 on the
     // right and 20 at the bottom; a landscape page lies on the sheet turned one way or the other.
-    QTest::addColumn<int>("tipus");
+    QTest::addColumn<int>("envelopeType");
     QTest::addColumn<PrintableArea::LandscapeTurn>("turn");
     QTest::addColumn<QPointF>("corner");
     const auto anticlockwise = PrintableArea::LandscapeTurn::Anticlockwise;
@@ -184,26 +184,26 @@ void TestEnvelopeRendering::originIsThePrintableAreaCorner_data()
 
 void TestEnvelopeRendering::originIsThePrintableAreaCorner()
 {
-    QFETCH(int, tipus);
+    QFETCH(int, envelopeType);
     QFETCH(PrintableArea::LandscapeTurn, turn);
     QFETCH(QPointF, corner);
     QTemporaryDir dir;
     const EnvelopeOffsets offsets{7, 9, 40, 80};
     const QString pdf =
-        printToPdf(dir, {envelope(tipus, offsets)},
+        printToPdf(dir, {envelope(envelopeType, offsets)},
                    PrintableArea{QPageSize(QPageSize::A4), QMarginsF(12, 18, 8, 20), turn});
     QVERIFY(!pdf.isEmpty());
     const QList<PdfWord> words = PdfReader::words(pdf);
-    const double shift = tipus == 3 ? 15 : 0;
+    const double shift = envelopeType == 3 ? 15 : 0;
     const QPointF cornerMm = corner * mmPerPoint;
     const PdfWord *sender = find(words, "Szabó");
     const PdfWord *recipient = find(words, "Kovács");
     QVERIFY(sender && recipient);
-    QCOMPARE_LE(std::abs(sender->box.left() - cornerMm.x() - offsets.felado_bal), tolerance);
-    QCOMPARE_LE(std::abs(sender->box.top() - cornerMm.y() - shift - offsets.felado_fent),
+    QCOMPARE_LE(std::abs(sender->box.left() - cornerMm.x() - offsets.senderLeft), tolerance);
+    QCOMPARE_LE(std::abs(sender->box.top() - cornerMm.y() - shift - offsets.senderTop),
                 tolerance);
-    QCOMPARE_LE(std::abs(recipient->box.left() - cornerMm.x() - offsets.cimzett_bal), tolerance);
-    QCOMPARE_LE(std::abs(recipient->box.top() - cornerMm.y() - shift - offsets.cimzett_fent),
+    QCOMPARE_LE(std::abs(recipient->box.left() - cornerMm.x() - offsets.recipientLeft), tolerance);
+    QCOMPARE_LE(std::abs(recipient->box.top() - cornerMm.y() - shift - offsets.recipientTop),
                 tolerance);
 }
 
@@ -242,7 +242,7 @@ void TestEnvelopeRendering::aPageThatCannotStartFailsTheJob()
 
 void TestEnvelopeRendering::previewFramesOnlyTheLinesOutside_data()
 {
-    QTest::addColumn<int>("tipus");
+    QTest::addColumn<int>("envelopeType");
     QTest::addColumn<EnvelopeOffsets>("offsets");
     QTest::addColumn<bool>("framed");
     QTest::newRow("inside, upright") << 1 << EnvelopeOffsets{10, 10, 60, 100} << false;
@@ -253,13 +253,13 @@ void TestEnvelopeRendering::previewFramesOnlyTheLinesOutside_data()
 
 void TestEnvelopeRendering::previewFramesOnlyTheLinesOutside()
 {
-    QFETCH(int, tipus);
+    QFETCH(int, envelopeType);
     QFETCH(EnvelopeOffsets, offsets);
     QFETCH(bool, framed);
     const PrintableArea area{QPageSize(QPageSize::A4), QMarginsF(12, 18, 8, 20), {}};
-    const QImage image = PagePreview::render(envelope(tipus, offsets), area, 3);
-    QCOMPARE(image.width() > image.height(), tipus != 1);
-    QCOMPARE(image.width(), qCeil((tipus == 1 ? 210 : 297) * 3.0));
+    const QImage image = PagePreview::render(envelope(envelopeType, offsets), area, 3);
+    QCOMPARE(image.width() > image.height(), envelopeType != 1);
+    QCOMPARE(image.width(), qCeil((envelopeType == 1 ? 210 : 297) * 3.0));
     // The sheet's unprintable edge is shaded, the printable area white.
     QVERIFY(image.pixelColor(2, 2) != Qt::white);
     QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 100), QColor(Qt::white));

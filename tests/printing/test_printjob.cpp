@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 
-using Answer = UserDialogs::Answer;
+using Answer = MessageBoxes::Answer;
 
 namespace {
 
@@ -30,10 +30,10 @@ struct Fixture : WindowFixture {
     // Two envelopes wait in the job, the second of type 2, and the boxes name a third recipient.
     void keepTwoEnvelopesWaiting()
     {
-        print(UserDialogs::Answer::Yes);
+        print(MessageBoxes::Answer::Yes);
         box("Text6")->setText(QStringLiteral("Kiss Péter"));
         option(1)->click();
-        print(UserDialogs::Answer::Yes);
+        print(MessageBoxes::Answer::Yes);
         box("Text6")->setText(QStringLiteral("Nagy Éva"));
     }
     int envelopesInJob() const { return window.printJob().envelopeCount(); }
@@ -136,7 +136,7 @@ void TestPrintJob::refusals()
     QCOMPARE(f.dialogs.asked().size(), 1);
     QCOMPARE(f.dialogs.asked()[0].text, message);
     QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
-    QCOMPARE(f.dialogs.asked()[0].buttons, UserDialogs::Buttons::Ok);
+    QCOMPARE(f.dialogs.asked()[0].buttons, MessageBoxes::Buttons::Ok);
     QCOMPARE(f.envelopesInJob(), 0);
 }
 
@@ -151,8 +151,8 @@ void TestPrintJob::yesYesNoPrintsOneJobOfThreePages()
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(f.dialogs.asked()[i].text, question(i + 1));
         QCOMPARE(f.dialogs.asked()[i].title, QStringLiteral(" Boríték nyomtatás "));
-        QCOMPARE(f.dialogs.asked()[i].buttons, UserDialogs::Buttons::YesNoCancel);
-        QCOMPARE(f.dialogs.asked()[i].icon, UserDialogs::Icon::Question);
+        QCOMPARE(f.dialogs.asked()[i].buttons, MessageBoxes::Buttons::YesNoCancel);
+        QCOMPARE(f.dialogs.asked()[i].icon, MessageBoxes::Icon::Question);
     }
     QCOMPARE(f.dialogs.printDialogCopyCounts(), QList<int>{1});
     QCOMPARE(f.envelopesInJob(), 0);
@@ -207,7 +207,7 @@ void TestPrintJob::jobEnds()
     if (errorShown) {
         const ScriptedDialogs::Message &error = f.dialogs.asked().last();
         QCOMPARE(error.title, QStringLiteral("!  H I B A  ! "));
-        QCOMPARE(error.buttons, UserDialogs::Buttons::Ok);
+        QCOMPARE(error.buttons, MessageBoxes::Buttons::Ok);
         QVERIFY(error.text.endsWith(QStringLiteral("\r\nHibakód száma : 482")));
     }
 
@@ -408,7 +408,7 @@ void TestPrintJob::thePreviewShortcutWorksInATextBox()
 
 void TestPrintJob::linesOutsideThePrintableArea_data()
 {
-    QTest::addColumn<int>("tipus");
+    QTest::addColumn<int>("envelopeType");
     QTest::addColumn<QByteArray>("offsets");
     QTest::addColumn<QString>("street");
     QTest::addColumn<QString>("warning");
@@ -429,7 +429,7 @@ void TestPrintJob::linesOutsideThePrintableArea_data()
 
 void TestPrintJob::linesOutsideThePrintableArea()
 {
-    QFETCH(int, tipus);
+    QFETCH(int, envelopeType);
     QFETCH(QByteArray, offsets);
     QFETCH(QString, street);
     QFETCH(QString, warning);
@@ -437,7 +437,7 @@ void TestPrintJob::linesOutsideThePrintableArea()
         WindowFixture f({{"tamrelo.dat", offsets}});
         f.dialogs.setDefaultPrintableArea(
             {QPageSize(QPageSize::A4), QMarginsF(12, 12, 12, 12), {}});
-        f.option(tipus - 1)->click();
+        f.option(envelopeType - 1)->click();
         f.box("Text1")->setText(QStringLiteral("Szabó Anna"));
         f.setTexts(recipientBoxNames, {"Kovács János", "", "Győr", street, "9021"});
         f.dialogs.answer({answer, Answer::Yes});
@@ -451,8 +451,8 @@ void TestPrintJob::linesOutsideThePrintableArea()
         const ScriptedDialogs::Message &asked = f.dialogs.asked().first();
         QCOMPARE(asked.text, warning + "\n\rMégis nyomtatja a borítékot?");
         QCOMPARE(asked.title, QStringLiteral(" Boríték nyomtatás "));
-        QCOMPARE(asked.buttons, UserDialogs::Buttons::YesNo);
-        QCOMPARE(asked.icon, UserDialogs::Icon::Question);
+        QCOMPARE(asked.buttons, MessageBoxes::Buttons::YesNo);
+        QCOMPARE(asked.icon, MessageBoxes::Icon::Question);
         // Yes prints anyway: the job question follows; No adds nothing.
         QCOMPARE(f.dialogs.asked().size(), answer == Answer::Yes ? 2 : 1);
         QCOMPARE(f.window.printJob().envelopeCount(), answer == Answer::Yes ? 1 : 0);

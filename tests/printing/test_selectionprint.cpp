@@ -10,13 +10,13 @@
 #include <QRadioButton>
 #include <QTest>
 
-using Answer = UserDialogs::Answer;
+using Answer = MessageBoxes::Answer;
 
 namespace {
 
 // The address book in file order; the list shows it sorted: Ábel Anna (3), Kiss Péter (2),
 // Nagy Ödön (4), Varga Éva (1), Zala Zoé (5).
-const QList<cim_rekord::Texts> book{
+const QList<AddressRecord::Texts> book{
     {"Varga Éva", "", "Eger", "Dobó tér 1.", "3300"},
     {"Kiss Péter", "Minta Kft.", "Győr", "Fő utca 2.", "9021"},
     {"Ábel Anna", "", "Pécs", "Király utca 3.", "7621"},
@@ -27,7 +27,7 @@ const QList<cim_rekord::Texts> book{
 QByteArray bookBytes()
 {
     QByteArray bytes;
-    for (const cim_rekord::Texts &texts : book)
+    for (const AddressRecord::Texts &texts : book)
         bytes += addressRecordBytes(texts);
     return bytes;
 }
@@ -65,8 +65,8 @@ struct Fixture : WindowFixture {
     QStringList selectedNames() const
     {
         QStringList names;
-        for (const QString &line : recipients()->selectedLines())
-            names.append(line.left(cim_rekord::nev1Width).trimmed());
+        for (const ListedAddress &row : recipients()->selectedRows())
+            names.append(row.name.trimmed());
         return names;
     }
     QString pdfPath = dir.path() + QStringLiteral("/job.pdf");
@@ -109,21 +109,21 @@ void TestSelectionPrint::clicksWithCtrlAndShiftKeepThePlainClick()
     QVERIFY(!f.batchItem()->isEnabled());
     f.clickLine("List2", 0);
     QCOMPARE(f.texts(recipientBoxNames).value(0).trimmed(), QStringLiteral("Ábel Anna"));
-    QCOMPARE(f.window.state().kijelolt_cimzett, 3);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 3);
     QVERIFY(f.batchItem()->isEnabled());
     QCOMPARE(f.selectionCount(), QString());
 
     // Ctrl adds a line; the boxes show the line clicked last.
     f.clickLine("List2", 2, Qt::ControlModifier);
     QCOMPARE(f.texts(recipientBoxNames).value(0).trimmed(), QStringLiteral("Nagy Ödön"));
-    QCOMPARE(f.window.state().kijelolt_cimzett, 4);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 4);
     QCOMPARE(f.selectedNames(), (QStringList{"Ábel Anna", "Nagy Ödön"}));
     QCOMPARE(f.selectionCount(), QStringLiteral("2 címzett kijelölve"));
 
     // Shift adds the range from the line clicked before.
     f.clickLine("List2", 4, Qt::ShiftModifier);
     QCOMPARE(f.texts(recipientBoxNames).value(0).trimmed(), QStringLiteral("Zala Zoé"));
-    QCOMPARE(f.window.state().kijelolt_cimzett, 5);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 5);
     QCOMPARE(f.selectedNames(), (QStringList{"Ábel Anna", "Nagy Ödön", "Varga Éva", "Zala Zoé"}));
     QCOMPARE(f.selectionCount(), QStringLiteral("4 címzett kijelölve"));
 
@@ -133,7 +133,7 @@ void TestSelectionPrint::clicksWithCtrlAndShiftKeepThePlainClick()
     f.clickLine("List2", 1);
     QCOMPARE(f.selectedNames(), QStringList{"Kiss Péter"});
     QCOMPARE(f.texts(recipientBoxNames).value(1).trimmed(), QStringLiteral("Minta Kft."));
-    QCOMPARE(f.window.state().kijelolt_cimzett, 2);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 2);
     QCOMPARE(f.selectionCount(), QString());
 }
 
@@ -144,13 +144,13 @@ void TestSelectionPrint::newListingsStartUnselected()
     QCOMPARE(f.selectionCount(), QStringLiteral("3 címzett kijelölve"));
     QTest::keyClicks(f.box("Text11"), "k");
     QCOMPARE(f.recipients()->lines().size(), 1);
-    QVERIFY(f.recipients()->selectedLines().isEmpty());
+    QVERIFY(f.recipients()->selectedRows().isEmpty());
     QCOMPARE(f.selectionCount(), QString());
     QVERIFY(!f.batchItem()->isEnabled());
 
     f.clickLine("List2", 0);
     f.button("cmd_cimzett_keres")->click();
-    QVERIFY(f.recipients()->selectedLines().isEmpty());
+    QVERIFY(f.recipients()->selectedRows().isEmpty());
     QVERIFY(!f.batchItem()->isEnabled());
 }
 
@@ -163,16 +163,16 @@ void TestSelectionPrint::keysSelectToo()
     QTest::keyClick(f.recipients(), Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(f.recipients(), Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(f.selectedNames(), (QStringList{"Kiss Péter", "Nagy Ödön", "Varga Éva"}));
-    QCOMPARE(f.window.state().kijelolt_cimzett, 1);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 1);
     // An arrow key alone moves to one line, as before.
     QTest::keyClick(f.recipients(), Qt::Key_Up);
     QCOMPARE(f.selectedNames(), QStringList{"Nagy Ödön"});
-    QCOMPARE(f.window.state().kijelolt_cimzett, 4);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 4);
     // Ctrl+A selects every line shown and leaves the boxes as they are.
     QTest::keyClick(f.recipients(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(f.selectedNames().size(), 5);
     QCOMPARE(f.selectionCount(), QStringLiteral("5 címzett kijelölve"));
-    QCOMPARE(f.window.state().kijelolt_cimzett, 4);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 4);
 }
 
 void TestSelectionPrint::aBatchPrintsTheRecordsInListOrder()
@@ -187,7 +187,7 @@ void TestSelectionPrint::aBatchPrintsTheRecordsInListOrder()
     QCOMPARE(f.dialogs.asked()[0].title, batchTitle);
     QCOMPARE(f.dialogs.asked()[0].text,
              QStringLiteral("3 borítékot nyomtat a kijelölt címzetteknek ?"));
-    QCOMPARE(f.dialogs.asked()[0].buttons, UserDialogs::Buttons::YesNo);
+    QCOMPARE(f.dialogs.asked()[0].buttons, MessageBoxes::Buttons::YesNo);
     QCOMPARE(f.dialogs.asked()[1].title, jobTitle);
     QCOMPARE(f.dialogs.asked()[1].text, jobQuestion(3));
     QCOMPARE(recipientsPrinted(f.pdfPath), (QStringList{"Ábel Anna", "Nagy Ödön", "Zala Zoé"}));
@@ -282,7 +282,7 @@ void TestSelectionPrint::oneWarningForLinesOutside()
     QFETCH(Answer, answer);
     QByteArray bytes = bookBytes();
     for (const int n : {2, 5})
-        bytes.replace((n - 1) * cim_rekord::size + 90, cim_rekord::utcaWidth,
+        bytes.replace((n - 1) * AddressRecord::size + 90, AddressRecord::streetWidth,
                       QByteArray("Hossz\xfa Hajnalka utca 112/B, III. emelet").leftJustified(40));
     WindowFixture f(
         {{"tamrelo.dat", TestBytes::littleEndian({0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 60, 210})},
@@ -307,12 +307,12 @@ void TestSelectionPrint::aChangedRecordStopsTheBatch_data()
     QTest::addColumn<QByteArray>("bookNow");
     QTest::addColumn<QString>("reason");
     QByteArray renamed = bookBytes();
-    renamed.replace(3 * cim_rekord::size, cim_rekord::size,
+    renamed.replace(3 * AddressRecord::size, AddressRecord::size,
                     addressRecordBytes({"Nagy Ödönné", "", "Sopron"}));
     QTest::newRow("a name changed")
         << renamed << "„cimz.dat” fájl 4. tétele időközben megváltozott";
     QTest::newRow("the file got shorter")
-        << bookBytes().left(4 * cim_rekord::size) << "„cimz.dat” fájl 5. tétele időközben eltűnt";
+        << bookBytes().left(4 * AddressRecord::size) << "„cimz.dat” fájl 5. tétele időközben eltűnt";
 }
 
 void TestSelectionPrint::aChangedRecordStopsTheBatch()
@@ -330,8 +330,8 @@ void TestSelectionPrint::aChangedRecordStopsTheBatch()
         QStringLiteral("egy boríték sem került a nyomtatási feladatba")));
     QVERIFY(!f.window.printJob().isOpen());
     // The list is made again from the file as it is now, with nothing selected.
-    QVERIFY(f.recipients()->selectedLines().isEmpty());
-    QCOMPARE(f.recipients()->lines().size(), bookNow.size() / cim_rekord::size);
+    QVERIFY(f.recipients()->selectedRows().isEmpty());
+    QCOMPARE(f.recipients()->lines().size(), bookNow.size() / AddressRecord::size);
 }
 
 QTEST_MAIN(TestSelectionPrint)

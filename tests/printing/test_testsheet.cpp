@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-using Answer = UserDialogs::Answer;
+using Answer = MessageBoxes::Answer;
 
 // The plain-paper test sheet, printed from the "Boríték" menu to a PDF file and read back.
 class TestTestSheet : public QObject {
@@ -23,7 +23,7 @@ private slots:
 
 void TestTestSheet::rulersAndCrossHairsStandAtTheirMillimetres_data()
 {
-    QTest::addColumn<int>("tipus");
+    QTest::addColumn<int>("envelopeType");
     QTest::newRow("type 1, upright") << 1;
     QTest::newRow("type 2, landscape") << 2;
     QTest::newRow("type 3, landscape and 15 mm lower") << 3;
@@ -31,10 +31,10 @@ void TestTestSheet::rulersAndCrossHairsStandAtTheirMillimetres_data()
 
 void TestTestSheet::rulersAndCrossHairsStandAtTheirMillimetres()
 {
-    QFETCH(int, tipus);
+    QFETCH(int, envelopeType);
     WindowFixture f({{"tamrelo.dat",
                       TestBytes::littleEndian({20, 25, 60, 80, 12, 30, 55, 110, 8, 14, 40, 120})}});
-    f.option(tipus - 1)->click();
+    f.option(envelopeType - 1)->click();
     f.box("Text1")->setText(QStringLiteral("Szabó Anna"));
     f.box("Text6")->setText(QStringLiteral("Kovács János"));
     // An open job with one envelope waiting, which the test sheet must leave alone.
@@ -51,9 +51,9 @@ void TestTestSheet::rulersAndCrossHairsStandAtTheirMillimetres()
 
     const QList<PdfPage> pages = PdfReader::pages(pdf);
     QCOMPARE(pages.size(), 1);
-    QCOMPARE(pages[0].sizeMm.width() > pages[0].sizeMm.height(), tipus != 1);
+    QCOMPARE(pages[0].sizeMm.width() > pages[0].sizeMm.height(), envelopeType != 1);
     const TestSheetWords sheet(PdfReader::words(pdf), 1);
-    const QStringList misplaced = sheet.misplaced(f.window.state().offsets, tipus == 3 ? 15 : 0);
+    const QStringList misplaced = sheet.misplaced(f.window.state().offsets, envelopeType == 3 ? 15 : 0);
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(u'\n')));
     QVERIFY(PdfReader::lines(PdfReader::words(pdf), 1).join(u'\n').contains("Próbanyomat:"));
 }

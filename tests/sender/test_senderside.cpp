@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using Answer = UserDialogs::Answer;
+using Answer = MessageBoxes::Answer;
 
 namespace {
 
@@ -74,7 +74,7 @@ void TestSenderSide::postcodeMerge()
         f.clickLine("List1", 1);
     }
     QCOMPARE(f.senderBoxes(), lines);
-    QCOMPARE(f.window.state().kijelolt_cimzett, 0);
+    QCOMPARE(f.window.state().recipient.recordNumber(), 0);
     QVERIFY(f.list("List2")->lines().isEmpty());
     QCOMPARE(f.box("Text6")->text(), QStringLiteral("recipient"));
     QVERIFY(f.dialogs.asked().isEmpty());
@@ -109,7 +109,7 @@ void TestSenderSide::storeAndRecallOwnAddress()
     QCOMPARE(f.dialogs.asked().size(), 1);
     QCOMPARE(f.dialogs.asked()[0].text, QStringLiteral("Biztos felveszi\n\rSzabó Anna tételt ?"));
     QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral(" Saját cím felvétele !"));
-    QCOMPARE(f.dialogs.asked()[0].buttons, UserDialogs::Buttons::YesNo);
+    QCOMPARE(f.dialogs.asked()[0].buttons, MessageBoxes::Buttons::YesNo);
     QCOMPARE(WorkDir::readFile("felad.dat"),
              addressRecordBytes({"Szabó Anna", "", "1011 Budapest", "Fő u. 3.", ""}));
     QCOMPARE(f.senderBoxes(), QStringList(4, QString()));
@@ -146,7 +146,7 @@ void TestSenderSide::storeRefusesWithoutName()
     QCOMPARE(f.dialogs.asked().size(), 1);
     QCOMPARE(f.dialogs.asked()[0].text, QStringLiteral("Nincs feladó..."));
     QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
-    QCOMPARE(f.dialogs.asked()[0].buttons, UserDialogs::Buttons::Ok);
+    QCOMPARE(f.dialogs.asked()[0].buttons, MessageBoxes::Buttons::Ok);
     QVERIFY(!QFile::exists("felad.dat"));
 }
 

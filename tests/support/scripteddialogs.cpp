@@ -2,7 +2,7 @@
 
 #include <QPrinter>
 
-UserDialogs::Answer ScriptedDialogs::message(const QString &text, const QString &title,
+MessageBoxes::Answer ScriptedDialogs::message(const QString &text, const QString &title,
                                              Buttons buttons, Icon icon)
 {
     m_asked.append({text, title, buttons, icon});
@@ -13,13 +13,13 @@ UserDialogs::Answer ScriptedDialogs::message(const QString &text, const QString 
     return m_answers.isEmpty() ? Answer::Cancel : m_answers.dequeue();
 }
 
-std::optional<UserDialogs::ChosenFile> ScriptedDialogs::chooseFileToRead(const QString &title)
+std::optional<FileChooser::ChosenFile> ScriptedDialogs::chooseFileToRead(const QString &title)
 {
     m_fileDialogTitles.append(title);
     return m_fileAnswers.isEmpty() ? std::nullopt : m_fileAnswers.dequeue();
 }
 
-std::optional<UserDialogs::ChosenFile> ScriptedDialogs::chooseFileToWrite(const QString &title)
+std::optional<FileChooser::ChosenFile> ScriptedDialogs::chooseFileToWrite(const QString &title)
 {
     return chooseFileToRead(title);
 }

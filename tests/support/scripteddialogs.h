@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/filechooser.h"
+#include "app/messageboxes.h"
+#include "app/printdialogs.h"
 #include "app/userdialogs.h"
 
 #include <QList>
@@ -9,8 +12,11 @@
 // Answers the program's questions from a queue and records every message asked, so a test
 // can check the exact texts. A question with no answer left is answered Cancel, a file or print
 // dialog with no answer left is cancelled.
-class ScriptedDialogs : public UserDialogs {
+class ScriptedDialogs : public MessageBoxes, public FileChooser, public PrintDialogs {
 public:
+    // Every dialog of the program, answered here.
+    UserDialogs all() { return {*this, *this, *this}; }
+
     struct Message {
         QString text;
         QString title;

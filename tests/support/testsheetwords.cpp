@@ -58,8 +58,8 @@ QStringList TestSheetWords::misplaced(const EnvelopeOffsets &offsets, int shift)
         check(QStringLiteral("left ruler %1").arg(mm), leftRulerNumber(mm), shift + mm);
     }
     const QList<std::tuple<QString, int, int>> blocks{
-        {QStringLiteral("Feladó"), offsets.felado_bal, offsets.felado_fent},
-        {QStringLiteral("Címzett"), offsets.cimzett_bal, offsets.cimzett_fent}};
+        {QStringLiteral("Feladó"), offsets.senderLeft, offsets.senderTop},
+        {QStringLiteral("Címzett"), offsets.recipientLeft, offsets.recipientTop}};
     for (const auto &[block, left, top] : blocks) {
         const QString label = QStringLiteral("%1 %2/%3 mm").arg(block).arg(left).arg(top);
         const QPointF at = crossHairLabel(label);

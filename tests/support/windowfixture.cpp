@@ -18,9 +18,9 @@ QString padded(const QString &text, int width)
     return text.leftJustified(width, u' ');
 }
 
-QByteArray addressRecordBytes(const cim_rekord::Texts &texts)
+QByteArray addressRecordBytes(const AddressRecord::Texts &texts)
 {
-    return cim_rekord::fromTexts(texts).toBytes();
+    return AddressRecord::fromTexts(texts).toBytes();
 }
 
 WindowFixture::WindowFixture(const WorkDir::Files &files)
@@ -86,7 +86,7 @@ void WindowFixture::clickLine(const QString &listName, int row,
     QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, rect.center());
 }
 
-void WindowFixture::print(UserDialogs::Answer answer)
+void WindowFixture::print(MessageBoxes::Answer answer)
 {
     dialogs.answer({answer});
     button(QStringLiteral("cmd_nyomtat"))->click();

@@ -22,7 +22,7 @@ inline const QStringList recipientBoxNames{"Text6", "Text7", "Text8", "Text9", "
 // A text as a box shows it after reading it from a field of the given width.
 QString padded(const QString &text, int width);
 // The 134 bytes of the address record holding the texts.
-QByteArray addressRecordBytes(const cim_rekord::Texts &texts);
+QByteArray addressRecordBytes(const AddressRecord::Texts &texts);
 
 // The main window over a fresh working folder that holds the given files before the window
 // starts, with its questions answered from a script. Controls are reached by their object
@@ -46,7 +46,7 @@ struct WindowFixture {
     void clickLine(const QString &listName, int row, Qt::KeyboardModifiers modifiers = {}) const;
 
     // Clicks the print button and answers the question that follows with answer.
-    void print(UserDialogs::Answer answer);
+    void print(MessageBoxes::Answer answer);
     // The next print dialog is answered OK, printing into a PDF file at path.
     void printDialogWritesPdf(const QString &path);
     // Clicks an envelope picture, acts on the dimensions dialog once it is open, and returns
@@ -55,5 +55,5 @@ struct WindowFixture {
 
     WorkDir dir;
     ScriptedDialogs dialogs;
-    MainWindow window{dialogs};
+    MainWindow window{dialogs.all()};
 };

@@ -1,4 +1,4 @@
-#include "app/printeroutput.h"
+#include "printing/printeroutput.h"
 
 #include "printing/cupsqueue.h"
 #include "printing/pageprinter.h"

@@ -1,6 +1,7 @@
 #include "app/applicationsetup.h"
 #include "app/previewdialog.h"
-#include "app/qtuserdialogs.h"
+#include "app/qtmessageboxes.h"
+#include "app/qtprintdialogs.h"
 #include "support/scripteddialogs.h"
 
 #include <QAbstractButton>
@@ -17,11 +18,11 @@
 #include <QTranslator>
 #include <functional>
 
-using Answer = UserDialogs::Answer;
-using Buttons = UserDialogs::Buttons;
+using Answer = MessageBoxes::Answer;
+using Buttons = MessageBoxes::Buttons;
 
-// The real message boxes, driven while they are open.
-class TestUserDialogs : public QObject {
+// The real message boxes, print dialog and preview, driven while they are open.
+class TestQtDialogs : public QObject {
     Q_OBJECT
 
 private slots:
@@ -43,12 +44,12 @@ private:
     QTranslator m_translator;
 };
 
-void TestUserDialogs::initTestCase()
+void TestQtDialogs::initTestCase()
 {
     ApplicationSetup::apply(m_translator);
 }
 
-void TestUserDialogs::lineBreaks_data()
+void TestQtDialogs::lineBreaks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
@@ -64,14 +65,14 @@ void TestUserDialogs::lineBreaks_data()
                                << QStringLiteral("Nincs címzett...");
 }
 
-void TestUserDialogs::lineBreaks()
+void TestQtDialogs::lineBreaks()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(QtUserDialogs::withLineBreaks(text), shown);
+    QCOMPARE(QtMessageBoxes::withLineBreaks(text), shown);
 }
 
-UserDialogs::Answer TestUserDialogs::showAndAnswer(Buttons buttons,
+MessageBoxes::Answer TestQtDialogs::showAndAnswer(Buttons buttons,
                                                    std::function<void(QMessageBox *)> inspect,
                                                    std::function<void(QMessageBox *)> close)
 {
@@ -81,12 +82,12 @@ UserDialogs::Answer TestUserDialogs::showAndAnswer(Buttons buttons,
         inspect(box);
         close(box);
     });
-    QtUserDialogs dialogs;
-    return dialogs.message(QStringLiteral("első\n\rmásodik"), QStringLiteral("! H I B A ! "),
-                           buttons, UserDialogs::Icon::Question);
+    QtMessageBoxes messages;
+    return messages.message(QStringLiteral("első\n\rmásodik"), QStringLiteral("! H I B A ! "),
+                           buttons, MessageBoxes::Icon::Question);
 }
 
-void TestUserDialogs::buttonsAreHungarianAndFirstIsDefault_data()
+void TestQtDialogs::buttonsAreHungarianAndFirstIsDefault_data()
 {
     QTest::addColumn<Buttons>("buttons");
     QTest::addColumn<QStringList>("labels");
@@ -98,7 +99,7 @@ void TestUserDialogs::buttonsAreHungarianAndFirstIsDefault_data()
         << QStringList{QStringLiteral("&Igen"), QStringLiteral("&Nem"), QStringLiteral("Mégse")};
 }
 
-void TestUserDialogs::buttonsAreHungarianAndFirstIsDefault()
+void TestQtDialogs::buttonsAreHungarianAndFirstIsDefault()
 {
     QFETCH(Buttons, buttons);
     QFETCH(QStringList, labels);
@@ -125,14 +126,14 @@ void TestUserDialogs::buttonsAreHungarianAndFirstIsDefault()
     QCOMPARE(answer, buttons == Buttons::Ok ? Answer::Ok : Answer::Yes);
 }
 
-void TestUserDialogs::closingYesNoCancelAnswersCancel()
+void TestQtDialogs::closingYesNoCancelAnswersCancel()
 {
     const Answer answer = showAndAnswer(
         Buttons::YesNoCancel, [](QMessageBox *) {}, [](QMessageBox *box) { box->close(); });
     QCOMPARE(answer, Answer::Cancel);
 }
 
-void TestUserDialogs::printDialogIsHungarianWithOneCopy()
+void TestQtDialogs::printDialogIsHungarianWithOneCopy()
 {
     QString title;
     int copies = 0;
@@ -146,13 +147,13 @@ void TestUserDialogs::printDialogIsHungarianWithOneCopy()
     });
     QPrinter printer;
     printer.setCopyCount(1);
-    QtUserDialogs dialogs;
-    QVERIFY(!dialogs.choosePrinter(printer));
+    QtPrintDialogs printDialogs;
+    QVERIFY(!printDialogs.choosePrinter(printer));
     QCOMPARE(title, QStringLiteral("Nyomtatás"));
     QCOMPARE(copies, 1);
 }
 
-void TestUserDialogs::startsOnlyWithAWorkingCodePage()
+void TestQtDialogs::startsOnlyWithAWorkingCodePage()
 {
     ScriptedDialogs dialogs;
     QVERIFY(ApplicationSetup::codePageWorks(dialogs, true));
@@ -160,15 +161,15 @@ void TestUserDialogs::startsOnlyWithAWorkingCodePage()
     QVERIFY(!ApplicationSetup::codePageWorks(dialogs, false));
     QCOMPARE(dialogs.asked().size(), 1);
     QCOMPARE(dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
-    QCOMPARE(dialogs.asked()[0].buttons, UserDialogs::Buttons::Ok);
+    QCOMPARE(dialogs.asked()[0].buttons, MessageBoxes::Buttons::Ok);
     QVERIFY(dialogs.asked()[0].text.contains(QStringLiteral("Windows-1250")));
 }
 
-void TestUserDialogs::previewShowsEverySheetInItsOrientation()
+void TestQtDialogs::previewShowsEverySheetInItsOrientation()
 {
-    const auto envelope = [](int tipus, EnvelopeOffsets offsets) {
+    const auto envelope = [](int envelopeType, EnvelopeOffsets offsets) {
         return EnvelopePage{
-            tipus, offsets, {"Szabó Anna", "", "", ""}, {"Kovács János", "", "Győr", "", "9021"}};
+            envelopeType, offsets, {"Szabó Anna", "", "", ""}, {"Kovács János", "", "Győr", "", "9021"}};
     };
     const QList<EnvelopePage> pages{envelope(1, {10, 10, 60, 100}), envelope(2, {10, 10, 60, 100}),
                                     envelope(3, {10, 10, 60, 280})};
@@ -195,5 +196,5 @@ void TestUserDialogs::previewShowsEverySheetInItsOrientation()
     }
 }
 
-QTEST_MAIN(TestUserDialogs)
-#include "test_userdialogs.moc"
+QTEST_MAIN(TestQtDialogs)
+#include "test_qtdialogs.moc"

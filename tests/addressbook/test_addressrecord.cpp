@@ -1,9 +1,9 @@
-#include "addressbook/cim_rekord.h"
+#include "addressbook/addressrecord.h"
 
 #include <QTest>
 
 // The address record's layout, checked byte by byte.
-class TestCimRekord : public QObject {
+class TestAddressRecord : public QObject {
     Q_OBJECT
 
 private slots:
@@ -12,12 +12,12 @@ private slots:
     void everyByteSurvivesReadAndWrite();
 };
 
-void TestCimRekord::recordLayout()
+void TestAddressRecord::recordLayout()
 {
-    const cim_rekord rekord =
-        cim_rekord::fromTexts({QStringLiteral("Kovács János"), QString(), QStringLiteral("Győr"),
+    const AddressRecord record =
+        AddressRecord::fromTexts({QStringLiteral("Kovács János"), QString(), QStringLiteral("Győr"),
                                QStringLiteral("Fő utca 1."), QStringLiteral("9021")});
-    const QByteArray bytes = rekord.toBytes();
+    const QByteArray bytes = record.toBytes();
     QCOMPARE(bytes.size(), 134);
     QCOMPARE(bytes.mid(0, 35), QByteArray("Kov\xe1\x63s J\xe1nos").leftJustified(35));
     QCOMPARE(bytes.mid(35, 35), QByteArray(35, ' '));
@@ -25,30 +25,30 @@ void TestCimRekord::recordLayout()
     QCOMPARE(bytes.mid(90, 40), QByteArray("F\xf5 utca 1.").leftJustified(40));
     QCOMPARE(bytes.mid(130, 4), QByteArray("9021"));
 
-    const cim_rekord read = cim_rekord::fromBytes(bytes);
-    QCOMPARE(read, rekord);
-    QCOMPARE(read.helyseg, QStringLiteral("Győr") + QString(16, u' '));
-    QCOMPARE(cim_rekord().toBytes(), QByteArray(134, ' '));
+    const AddressRecord read = AddressRecord::fromBytes(bytes);
+    QCOMPARE(read, record);
+    QCOMPARE(read.town, QStringLiteral("Győr") + QString(16, u' '));
+    QCOMPARE(AddressRecord().toBytes(), QByteArray(134, ' '));
 }
 
-void TestCimRekord::textsAreStoredIntoTheirFields()
+void TestAddressRecord::textsAreStoredIntoTheirFields()
 {
     // Each text is cut to its own field's width, and the texts come back in the same order.
-    const cim_rekord rekord = cim_rekord::fromTexts(
+    const AddressRecord record = AddressRecord::fromTexts(
         {QString(40, u'a'), QString(40, u'b'), QString(40, u'c'), QString(50, u'd'), "12345"});
-    QCOMPARE(rekord.texts(), (cim_rekord::Texts{QString(35, u'a'), QString(35, u'b'),
+    QCOMPARE(record.texts(), (AddressRecord::Texts{QString(35, u'a'), QString(35, u'b'),
                                                 QString(20, u'c'), QString(40, u'd'), "1234"}));
-    QCOMPARE(rekord.toBytes(), QByteArray(35, 'a') + QByteArray(35, 'b') + QByteArray(20, 'c') +
+    QCOMPARE(record.toBytes(), QByteArray(35, 'a') + QByteArray(35, 'b') + QByteArray(20, 'c') +
                                    QByteArray(40, 'd') + "1234");
 }
 
-void TestCimRekord::everyByteSurvivesReadAndWrite()
+void TestAddressRecord::everyByteSurvivesReadAndWrite()
 {
     QByteArray record(134, '\0');
     for (int i = 0; i < 134; ++i)
         record[i] = static_cast<char>(i * 7 % 256);
-    QCOMPARE(cim_rekord::fromBytes(record).toBytes(), record);
+    QCOMPARE(AddressRecord::fromBytes(record).toBytes(), record);
 }
 
-QTEST_GUILESS_MAIN(TestCimRekord)
-#include "test_cimrekord.moc"
+QTEST_GUILESS_MAIN(TestAddressRecord)
+#include "test_addressrecord.moc"

@@ -7,16 +7,16 @@
 
 // The layout settings record: the offsets of the three envelope types, twelve little-endian
 // 16-bit integers with no gaps.
-struct meret_rekord {
+struct EnvelopeOffsetsRecord {
     static constexpr qsizetype size = 24;
 
     std::array<EnvelopeOffsets, 3> groups{};
 
-    // tipus is the envelope type, 1 to 3.
-    EnvelopeOffsets group(int tipus) const { return groups.at(tipus - 1); }
-    void setGroup(int tipus, const EnvelopeOffsets &offsets) { groups.at(tipus - 1) = offsets; }
+    // envelopeType is the envelope type, 1 to 3.
+    EnvelopeOffsets group(int envelopeType) const { return groups.at(envelopeType - 1); }
+    void setGroup(int envelopeType, const EnvelopeOffsets &offsets) { groups.at(envelopeType - 1) = offsets; }
 
     // Bytes missing from a short record read as zero.
-    static meret_rekord fromBytes(const QByteArray &bytes);
+    static EnvelopeOffsetsRecord fromBytes(const QByteArray &bytes);
     QByteArray toBytes() const;
 };

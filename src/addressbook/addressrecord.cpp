@@ -1,22 +1,22 @@
-#include "addressbook/cim_rekord.h"
+#include "addressbook/addressrecord.h"
 
 #include "files/codepage.h"
 #include "files/fieldtext.h"
 
 namespace {
 
-constexpr std::array<int, 5> widths{cim_rekord::nev1Width, cim_rekord::nev2Width,
-                                    cim_rekord::helysegWidth, cim_rekord::utcaWidth,
-                                    cim_rekord::irszamWidth};
+constexpr std::array<int, 5> widths{AddressRecord::nameWidth, AddressRecord::name2Width,
+                                    AddressRecord::townWidth, AddressRecord::streetWidth,
+                                    AddressRecord::postcodeWidth};
 
-cim_rekord withTexts(const cim_rekord::Texts &texts)
+AddressRecord withTexts(const AddressRecord::Texts &texts)
 {
     return {texts[0], texts[1], texts[2], texts[3], texts[4]};
 }
 
 } // namespace
 
-cim_rekord cim_rekord::fromTexts(const Texts &texts)
+AddressRecord AddressRecord::fromTexts(const Texts &texts)
 {
     Texts fields;
     for (std::size_t i = 0; i < fields.size(); ++i)
@@ -24,7 +24,7 @@ cim_rekord cim_rekord::fromTexts(const Texts &texts)
     return withTexts(fields);
 }
 
-cim_rekord cim_rekord::fromBytes(QByteArrayView record)
+AddressRecord AddressRecord::fromBytes(QByteArrayView record)
 {
     Q_ASSERT(record.size() == size);
     Texts fields;
@@ -36,14 +36,14 @@ cim_rekord cim_rekord::fromBytes(QByteArrayView record)
     return withTexts(fields);
 }
 
-cim_rekord::Texts cim_rekord::singleLine(Texts texts)
+AddressRecord::Texts AddressRecord::singleLine(Texts texts)
 {
     for (QString &text : texts)
         text = FieldText::singleLine(text);
     return texts;
 }
 
-QByteArray cim_rekord::toBytes() const
+QByteArray AddressRecord::toBytes() const
 {
     const Texts fields = texts();
     QByteArray bytes;

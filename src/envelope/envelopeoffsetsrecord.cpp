@@ -1,4 +1,4 @@
-#include "envelope/meret_rekord.h"
+#include "envelope/envelopeoffsetsrecord.h"
 
 #include <QtEndian>
 
@@ -13,27 +13,27 @@ qint16 distanceAt(const QByteArray &bytes, qsizetype offset)
 
 } // namespace
 
-meret_rekord meret_rekord::fromBytes(const QByteArray &bytes)
+EnvelopeOffsetsRecord EnvelopeOffsetsRecord::fromBytes(const QByteArray &bytes)
 {
-    meret_rekord rekord;
+    EnvelopeOffsetsRecord record;
     qsizetype offset = 0;
-    for (EnvelopeOffsets &group : rekord.groups) {
+    for (EnvelopeOffsets &group : record.groups) {
         for (qint16 *distance :
-             {&group.felado_bal, &group.felado_fent, &group.cimzett_fent, &group.cimzett_bal}) {
+             {&group.senderLeft, &group.senderTop, &group.recipientTop, &group.recipientLeft}) {
             *distance = distanceAt(bytes, offset);
             offset += 2;
         }
     }
-    return rekord;
+    return record;
 }
 
-QByteArray meret_rekord::toBytes() const
+QByteArray EnvelopeOffsetsRecord::toBytes() const
 {
     QByteArray bytes(size, '\0');
     char *out = bytes.data();
     for (const EnvelopeOffsets &group : groups) {
         for (qint16 distance :
-             {group.felado_bal, group.felado_fent, group.cimzett_fent, group.cimzett_bal}) {
+             {group.senderLeft, group.senderTop, group.recipientTop, group.recipientLeft}) {
             qToLittleEndian(distance, out);
             out += 2;
         }

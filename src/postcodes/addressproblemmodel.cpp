@@ -1,5 +1,6 @@
-#include "app/addressproblemmodel.h"
+#include "postcodes/addressproblemmodel.h"
 
+#include "addressbook/addresslistmodel.h"
 #include "files/fieldtext.h"
 
 #include <QCollator>
@@ -29,7 +30,11 @@ int AddressProblemModel::columnCount(const QModelIndex &parent) const
 
 QVariant AddressProblemModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    if (!index.isValid())
+        return QVariant();
+    if (role == AddressListModel::RecordNumberRole)
+        return m_problems.at(index.row()).recordNumber;
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return QVariant();
     if (index.column() == RecordNumber)
         return m_problems.at(index.row()).recordNumber;
@@ -38,14 +43,14 @@ QVariant AddressProblemModel::data(const QModelIndex &index, int role) const
 
 QString AddressProblemModel::text(int row, int column) const
 {
-    const cim_rekord &rekord = m_problems.at(row).rekord;
+    const AddressRecord &record = m_problems.at(row).record;
     switch (column) {
     case Name:
-        return FieldText::trimmed(rekord.nev1);
+        return FieldText::trimmed(record.name);
     case Town:
-        return FieldText::trimmed(rekord.helyseg);
+        return FieldText::trimmed(record.town);
     case Postcode:
-        return FieldText::trimmed(rekord.irszam);
+        return FieldText::trimmed(record.postcode);
     case Settlements:
         return m_findings.at(row);
     default:

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/printdialogs.h"
+
+class QWidget;
+
+// The print dialog as QPrintDialog and the preview as PreviewDialog over the given window; the
+// default printer as Qt and CUPS know it.
+class QtPrintDialogs : public PrintDialogs {
+public:
+    explicit QtPrintDialogs(QWidget *parent = nullptr)
+        : m_parent(parent)
+    {
+    }
+
+    void setParent(QWidget *parent) { m_parent = parent; }
+
+    bool choosePrinter(QPrinter &printer) override;
+    PrintableArea defaultPrintableArea() override;
+    bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) override;
+
+private:
+    QWidget *m_parent;
+};
