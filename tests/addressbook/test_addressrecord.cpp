@@ -16,7 +16,7 @@ void TestAddressRecord::recordLayout()
 {
     const AddressRecord record =
         AddressRecord::fromTexts({QStringLiteral("Kovács János"), QString(), QStringLiteral("Győr"),
-                               QStringLiteral("Fő utca 1."), QStringLiteral("9021")});
+                                  QStringLiteral("Fő utca 1."), QStringLiteral("9021")});
     const QByteArray bytes = record.toBytes();
     QCOMPARE(bytes.size(), 134);
     QCOMPARE(bytes.mid(0, 35), QByteArray("Kov\xe1\x63s J\xe1nos").leftJustified(35));
@@ -37,7 +37,7 @@ void TestAddressRecord::textsAreStoredIntoTheirFields()
     const AddressRecord record = AddressRecord::fromTexts(
         {QString(40, u'a'), QString(40, u'b'), QString(40, u'c'), QString(50, u'd'), "12345"});
     QCOMPARE(record.texts(), (AddressRecord::Texts{QString(35, u'a'), QString(35, u'b'),
-                                                QString(20, u'c'), QString(40, u'd'), "1234"}));
+                                                   QString(20, u'c'), QString(40, u'd'), "1234"}));
     QCOMPARE(record.toBytes(), QByteArray(35, 'a') + QByteArray(35, 'b') + QByteArray(20, 'c') +
                                    QByteArray(40, 'd') + "1234");
 }

@@ -217,7 +217,8 @@ void TestCupsPrint::testSheetRulersStartAtThePrintableCorner()
 
     const TestSheetWords sheet(wordsOnOwnPage(printedFile(queue), envelopeType != 1, clockwise), 1,
                                corner * mmPerPoint);
-    const QStringList misplaced = sheet.misplaced(f.window.state().offsets, envelopeType == 3 ? 15 : 0);
+    const QStringList misplaced =
+        sheet.misplaced(f.window.state().offsets, envelopeType == 3 ? 15 : 0);
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(u'\n')));
     qInfo("%s type %d: top ruler 10/50/100 at %.2f/%.2f/%.2f mm, left ruler at %.2f/%.2f/%.2f mm",
           qPrintable(queue), envelopeType, sheet.topRulerNumber(10), sheet.topRulerNumber(50),

@@ -200,8 +200,7 @@ void TestEnvelopeRendering::originIsThePrintableAreaCorner()
     const PdfWord *recipient = find(words, "Kovács");
     QVERIFY(sender && recipient);
     QCOMPARE_LE(std::abs(sender->box.left() - cornerMm.x() - offsets.senderLeft), tolerance);
-    QCOMPARE_LE(std::abs(sender->box.top() - cornerMm.y() - shift - offsets.senderTop),
-                tolerance);
+    QCOMPARE_LE(std::abs(sender->box.top() - cornerMm.y() - shift - offsets.senderTop), tolerance);
     QCOMPARE_LE(std::abs(recipient->box.left() - cornerMm.x() - offsets.recipientLeft), tolerance);
     QCOMPARE_LE(std::abs(recipient->box.top() - cornerMm.y() - shift - offsets.recipientTop),
                 tolerance);

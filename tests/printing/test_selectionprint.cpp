@@ -311,8 +311,8 @@ void TestSelectionPrint::aChangedRecordStopsTheBatch_data()
                     addressRecordBytes({"Nagy Ödönné", "", "Sopron"}));
     QTest::newRow("a name changed")
         << renamed << "„cimz.dat” fájl 4. tétele időközben megváltozott";
-    QTest::newRow("the file got shorter")
-        << bookBytes().left(4 * AddressRecord::size) << "„cimz.dat” fájl 5. tétele időközben eltűnt";
+    QTest::newRow("the file got shorter") << bookBytes().left(4 * AddressRecord::size)
+                                          << "„cimz.dat” fájl 5. tétele időközben eltűnt";
 }
 
 void TestSelectionPrint::aChangedRecordStopsTheBatch()

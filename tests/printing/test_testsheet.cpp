@@ -53,7 +53,8 @@ void TestTestSheet::rulersAndCrossHairsStandAtTheirMillimetres()
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages[0].sizeMm.width() > pages[0].sizeMm.height(), envelopeType != 1);
     const TestSheetWords sheet(PdfReader::words(pdf), 1);
-    const QStringList misplaced = sheet.misplaced(f.window.state().offsets, envelopeType == 3 ? 15 : 0);
+    const QStringList misplaced =
+        sheet.misplaced(f.window.state().offsets, envelopeType == 3 ? 15 : 0);
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(u'\n')));
     QVERIFY(PdfReader::lines(PdfReader::words(pdf), 1).join(u'\n').contains("Próbanyomat:"));
 }

@@ -1,244 +1,38 @@
-#include "addressbook/listline.h"
-#include "app/addresslistview.h"
+#include "addressbook/recipientfixture.h"
 #include "support/unprivileged.h"
-#include "support/windowfixture.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <cerrno>
 
 using Answer = MessageBoxes::Answer;
 
-namespace {
-
-QByteArray recordBytes(const QString &name, const QString &town, const QString &postcode = "1234")
-{
-    return addressRecordBytes({name, "II. em.", town, "Fő utca 1.", postcode});
-}
-
-const QByteArray kovacsKissKovacs =
-    recordBytes("Kovács", "Győr") + recordBytes("Kiss", "Pécs") + recordBytes("kovács", "Szeged");
-
-// A window over a fixture address book, shown and ready for keys and clicks.
-struct Fixture : WindowFixture {
-    explicit Fixture(const QByteArray &addressBook = kovacsKissKovacs)
-        : WindowFixture({{"cimz.dat", addressBook}})
-    {
-        show();
-    }
-    AddressListView *recipientList() const { return list("List2"); }
-    QStringList recipientBoxes() const { return texts(recipientBoxNames); }
-    void setRecipientBoxes(const QStringList &texts) const { setTexts(recipientBoxNames, texts); }
-    // Clicks the button, or triggers the menu command, of that object name.
-    void run(const QString &command)
-    {
-        if (auto *action = window.findChild<QAction *>(command))
-            action->trigger();
-        else
-            QTest::mouseClick(button(command), Qt::LeftButton);
-    }
-};
-
-QStringList namesOf(const ListedAddresses &rows)
-{
-    QStringList names;
-    for (const ListedAddress &row : rows)
-        names.append(row.name.trimmed() + "/" + QString::number(row.recordNumber));
-    return names;
-}
-
-} // namespace
-
-// The recipient half of the main window: listing, searching, choosing, adding and modifying.
-class TestRecipientSide : public QObject {
+// The recipient half of the main window: adding, modifying and deleting.
+class TestRecipientChanges : public QObject {
     Q_OBJECT
 
 private slots:
-    void searchAsYouType_data();
-    void searchAsYouType();
-    void fullListSelectsTheLastRecord();
-    void clickAndArrowKeysLoadTheLine();
-    void clickReachesRecordsBeyond9999();
-    void enterInSearchBoxBringsTheSelectionBack();
-    void missingAddressBookChangesNothing();
-    void anUnreadableBookIsToldOnceWhileTyping();
-    void clearingKeepsTheSelection();
     void addByButtonAndByEnter_data();
     void addByButtonAndByEnter();
     void addByButtonRefusesWithoutNameOrTown();
     void modifyWritesOverTheSelectedRecord();
     void changeWithoutSelectionIsRefused_data();
     void changeWithoutSelectionIsRefused();
-    void deleteRemovesTheSelectedRecord_data();
-    void deleteRemovesTheSelectedRecord();
     void aRecordChangedMeanwhileIsNotWritten_data();
     void aRecordChangedMeanwhileIsNotWritten();
     void modifySelectsTheNameAfterTheQuestion();
     void pastedLinesAreStoredAsOneLine();
+    void deleteRemovesTheSelectedRecord_data();
+    void deleteRemovesTheSelectedRecord();
     void answeringNoChangesNothing_data();
     void answeringNoChangesNothing();
     void refusedWriteIsReportedAndChangesNothing();
 };
 
-void TestRecipientSide::searchAsYouType_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("listed");
-    QTest::addColumn<qint64>("selected");
-    QTest::addColumn<QString>("town");
-    QTest::newRow("ko") << "ko" << QStringList{"Kovács/1", "kovács/3"} << qint64(3) << "Szeged";
-    QTest::newRow("KI") << "KI" << QStringList{"Kiss/2"} << qint64(2) << "Pécs";
-    QTest::newRow("k then i then s") << "kis" << QStringList{"Kiss/2"} << qint64(2) << "Pécs";
-    QTest::newRow("no match keeps boxes and selection") << "x" << QStringList{} << qint64(0) << "";
-    QTest::newRow("spaces only do nothing") << "  " << QStringList{} << qint64(0) << "";
-}
-
-void TestRecipientSide::searchAsYouType()
-{
-    QFETCH(QString, typed);
-    QFETCH(QStringList, listed);
-    QFETCH(qint64, selected);
-    QFETCH(QString, town);
-    Fixture f;
-    QTest::keyClicks(f.box("Text11"), typed);
-    QCOMPARE(namesOf(f.recipientList()->rows()), listed);
-    QCOMPARE(f.window.state().recipient.recordNumber(), selected);
-    QCOMPARE(f.box("Text8")->text(), town.isEmpty() ? QString() : padded(town, 20));
-    if (selected > 0) {
-        QCOMPARE(f.box("Text6")->text().size(), 35);
-        QCOMPARE(f.box("Text10")->text(), QStringLiteral("1234"));
-    }
-    QVERIFY(f.dialogs.asked().isEmpty());
-}
-
-void TestRecipientSide::fullListSelectsTheLastRecord()
-{
-    Fixture f;
-    QTest::keyClicks(f.box("Text11"), "ki");
-    QTest::mouseClick(f.button("cmd_cimzett_keres"), Qt::LeftButton);
-    QCOMPARE(namesOf(f.recipientList()->rows()), (QStringList{"Kiss/2", "Kovács/1", "kovács/3"}));
-    QCOMPARE(f.window.state().recipient.recordNumber(), 3);
-    QCOMPARE(f.recipientBoxes(),
-             (QStringList{padded("kovács", 35), padded("II. em.", 35), padded("Szeged", 20),
-                          padded("Fő utca 1.", 40), "1234"}));
-
-    // Deleting the key leaves the last list in place.
-    f.box("Text11")->clear();
-    QCOMPARE(f.recipientList()->lines().size(), 3);
-}
-
-void TestRecipientSide::clickAndArrowKeysLoadTheLine()
-{
-    Fixture f;
-    QTest::mouseClick(f.button("cmd_cimzett_keres"), Qt::LeftButton);
-    f.clickLine("List2", 0);
-    QCOMPARE(f.window.state().recipient.recordNumber(), 2);
-    QCOMPARE(f.box("Text8")->text(), padded("Pécs", 20));
-
-    QTest::keyClick(f.recipientList(), Qt::Key_Down);
-    QCOMPARE(f.window.state().recipient.recordNumber(), 1);
-    QCOMPARE(f.box("Text8")->text(), padded("Győr", 20));
-
-    // Clicking the same line again reloads the record over edited boxes.
-    f.box("Text8")->setText("edited");
-    f.clickLine("List2", 1);
-    QCOMPARE(f.box("Text8")->text(), padded("Győr", 20));
-}
-
-void TestRecipientSide::clickReachesRecordsBeyond9999()
-{
-    QByteArray book;
-    for (int n = 1; n <= 12345; ++n)
-        book += recordBytes(n == 12345 ? "Zárda Zoé" : "Ábel", "Város", "9999");
-    Fixture f(book);
-    QTest::keyClicks(f.box("Text11"), "z");
-    QCOMPARE(namesOf(f.recipientList()->rows()), QStringList{"Zárda Zoé/12345"});
-    f.box("Text6")->clear();
-    f.clickLine("List2", 0);
-    QCOMPARE(f.window.state().recipient.recordNumber(), 12345);
-    QCOMPARE(f.box("Text6")->text(), padded("Zárda Zoé", 35));
-}
-
-void TestRecipientSide::enterInSearchBoxBringsTheSelectionBack()
-{
-    Fixture f;
-    QTest::keyClicks(f.box("Text11"), "ki");
-    QTest::mouseClick(f.button("Command3D2"), Qt::LeftButton);
-    QCOMPARE(f.box("Text6")->text(), QString());
-    QTest::keyClick(f.box("Text11"), Qt::Key_Return);
-    QCOMPARE(f.box("Text6")->text(), padded("Kiss", 35));
-    QCOMPARE(f.window.state().recipient.recordNumber(), 2);
-}
-
-void TestRecipientSide::missingAddressBookChangesNothing()
-{
-    WindowFixture f;
-    f.box("Text6")->setText("typed");
-    QTest::mouseClick(f.button("cmd_cimzett_keres"), Qt::LeftButton);
-    QTest::keyClicks(f.box("Text11"), "k");
-    QTest::keyClick(f.box("Text11"), Qt::Key_Return);
-    QCOMPARE(f.box("Text6")->text(), QStringLiteral("typed"));
-    QVERIFY(f.list("List2")->lines().isEmpty());
-    QCOMPARE(f.window.state().recipient.recordNumber(), 0);
-    QCOMPARE(QFileInfo(QStringLiteral("cimz.dat")).size(), 0);
-    QVERIFY(f.dialogs.asked().isEmpty());
-}
-
-void TestRecipientSide::anUnreadableBookIsToldOnceWhileTyping()
-{
-    WindowFixture f;
-    f.show();
-    QVERIFY(QDir().mkdir("cimz.dat"));
-    const auto errors = [&] {
-        return f.dialogs.asked().size();
-    };
-    QTest::keyClicks(f.box("Text11"), "kov");
-    QCOMPARE(errors(), 1);
-    QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
-    QVERIFY(f.dialogs.asked()[0].text.contains(QStringLiteral("„cimz.dat”")));
-    QTest::keyClicks(f.box("Text12"), "ki");
-    QCOMPARE(errors(), 1);
-    QTest::mouseClick(f.button("cmd_cimzett_keres"), Qt::LeftButton);
-    QCOMPARE(errors(), 2);
-    QTest::keyClick(f.box("Text11"), Qt::Key_A);
-    QCOMPARE(errors(), 2);
-
-    // Readable again, then unreadable once more: the next keystroke says so again.
-    QVERIFY(QDir().rmdir("cimz.dat"));
-    WorkDir::writeFile("cimz.dat", kovacsKissKovacs);
-    QTest::keyClick(f.box("Text11"), Qt::Key_Backspace);
-    QCOMPARE(namesOf(f.list("List2")->rows()), (QStringList{"Kovács/1", "kovács/3"}));
-    QVERIFY(QFile::remove("cimz.dat") && QDir().mkdir("cimz.dat"));
-    QTest::keyClick(f.box("Text11"), Qt::Key_A);
-    QCOMPARE(errors(), 3);
-}
-
-void TestRecipientSide::clearingKeepsTheSelection()
-{
-    Fixture f;
-    QTest::keyClicks(f.box("Text11"), "ki");
-    QTest::mouseClick(f.button("Command3D2"), Qt::LeftButton);
-    QCOMPARE(f.recipientBoxes(), QStringList(5, QString()));
-    QCOMPARE(QApplication::focusWidget(), f.box("Text6"));
-    QCOMPARE(f.window.state().recipient.recordNumber(), 2);
-    QCOMPARE(namesOf(f.recipientList()->rows()), QStringList{"Kiss/2"});
-
-    // Modify after clearing still writes over the record selected before.
-    f.setRecipientBoxes({"Kiss", "", "Pécs"});
-    f.dialogs.answer({Answer::Yes});
-    QTest::mouseClick(f.button("cmd_cmodosit"), Qt::LeftButton);
-    const QByteArray after = WorkDir::readFile("cimz.dat");
-    QCOMPARE(after.mid(134, 134), addressRecordBytes({"Kiss", "", "Pécs"}));
-    QCOMPARE(after.left(134) + after.mid(268),
-             kovacsKissKovacs.left(134) + kovacsKissKovacs.mid(268));
-}
-
-void TestRecipientSide::addByButtonAndByEnter_data()
+void TestRecipientChanges::addByButtonAndByEnter_data()
 {
     QTest::addColumn<bool>("byEnter");
     QTest::addColumn<QStringList>("boxes");
@@ -256,7 +50,7 @@ void TestRecipientSide::addByButtonAndByEnter_data()
         << QByteArray(" Kiss ").leftJustified(70) + QByteArray("p\xe9\x63s").leftJustified(64);
 }
 
-void TestRecipientSide::addByButtonAndByEnter()
+void TestRecipientChanges::addByButtonAndByEnter()
 {
     QFETCH(bool, byEnter);
     QFETCH(QStringList, boxes);
@@ -281,7 +75,7 @@ void TestRecipientSide::addByButtonAndByEnter()
     QCOMPARE(namesOf(f.recipientList()->rows()), QStringList{"Kiss/2"});
 }
 
-void TestRecipientSide::addByButtonRefusesWithoutNameOrTown()
+void TestRecipientChanges::addByButtonRefusesWithoutNameOrTown()
 {
     for (const QStringList &boxes : {QStringList{"  ", "", "Győr"}, QStringList{"Kiss", "", " "}}) {
         Fixture f;
@@ -295,7 +89,7 @@ void TestRecipientSide::addByButtonRefusesWithoutNameOrTown()
     }
 }
 
-void TestRecipientSide::modifyWritesOverTheSelectedRecord()
+void TestRecipientChanges::modifyWritesOverTheSelectedRecord()
 {
     Fixture f;
     QTest::keyClicks(f.box("Text11"), "ki");
@@ -315,14 +109,14 @@ void TestRecipientSide::modifyWritesOverTheSelectedRecord()
     QCOMPARE(QApplication::focusWidget(), f.box("Text6"));
 }
 
-void TestRecipientSide::changeWithoutSelectionIsRefused_data()
+void TestRecipientChanges::changeWithoutSelectionIsRefused_data()
 {
     QTest::addColumn<QString>("command");
     QTest::newRow("modify") << "cmd_cmodosit";
     QTest::newRow("delete") << "deleteAction";
 }
 
-void TestRecipientSide::changeWithoutSelectionIsRefused()
+void TestRecipientChanges::changeWithoutSelectionIsRefused()
 {
     QFETCH(QString, command);
     Fixture f;
@@ -334,7 +128,7 @@ void TestRecipientSide::changeWithoutSelectionIsRefused()
     QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);
 }
 
-void TestRecipientSide::aRecordChangedMeanwhileIsNotWritten_data()
+void TestRecipientChanges::aRecordChangedMeanwhileIsNotWritten_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QByteArray>("behindTheWindow");
@@ -350,7 +144,7 @@ void TestRecipientSide::aRecordChangedMeanwhileIsNotWritten_data()
         << "deleteAction" << kovacsKissKovacs.left(268) << "3. tétele időközben eltűnt a fájlból";
 }
 
-void TestRecipientSide::aRecordChangedMeanwhileIsNotWritten()
+void TestRecipientChanges::aRecordChangedMeanwhileIsNotWritten()
 {
     QFETCH(QString, button);
     QFETCH(QByteArray, behindTheWindow);
@@ -380,7 +174,7 @@ void TestRecipientSide::aRecordChangedMeanwhileIsNotWritten()
     QCOMPARE(f.recipientList()->lines().size(), behindTheWindow.size() > 268 ? 2 : 1);
 }
 
-void TestRecipientSide::modifySelectsTheNameAfterTheQuestion()
+void TestRecipientChanges::modifySelectsTheNameAfterTheQuestion()
 {
     Fixture f;
     QTest::keyClicks(f.box("Text11"), "ki");
@@ -401,7 +195,7 @@ void TestRecipientSide::modifySelectsTheNameAfterTheQuestion()
     QCOMPARE(f.box("Text6")->selectedText(), padded("Kiss", 35));
 }
 
-void TestRecipientSide::pastedLinesAreStoredAsOneLine()
+void TestRecipientChanges::pastedLinesAreStoredAsOneLine()
 {
     Fixture f;
     QGuiApplication::clipboard()->setText(
@@ -415,7 +209,7 @@ void TestRecipientSide::pastedLinesAreStoredAsOneLine()
              addressRecordBytes({"Kiss Béla Dr. Nagy Ödön 1122 Budapest", {}, "Budapest"}));
 }
 
-void TestRecipientSide::deleteRemovesTheSelectedRecord_data()
+void TestRecipientChanges::deleteRemovesTheSelectedRecord_data()
 {
     QTest::addColumn<QByteArray>("book");
     QTest::addColumn<int>("line");
@@ -435,7 +229,7 @@ void TestRecipientSide::deleteRemovesTheSelectedRecord_data()
     QTest::newRow("the only record") << kiss << 0 << false << QByteArray() << QStringList{};
 }
 
-void TestRecipientSide::deleteRemovesTheSelectedRecord()
+void TestRecipientChanges::deleteRemovesTheSelectedRecord()
 {
     QFETCH(QByteArray, book);
     QFETCH(int, line);
@@ -466,7 +260,7 @@ void TestRecipientSide::deleteRemovesTheSelectedRecord()
     QCOMPARE(namesOf(f.recipientList()->rows()), listedAfter);
 }
 
-void TestRecipientSide::answeringNoChangesNothing_data()
+void TestRecipientChanges::answeringNoChangesNothing_data()
 {
     QTest::addColumn<QString>("button");
     QTest::newRow("add") << "cmdCimzettFelvesz";
@@ -474,7 +268,7 @@ void TestRecipientSide::answeringNoChangesNothing_data()
     QTest::newRow("delete") << "deleteAction";
 }
 
-void TestRecipientSide::answeringNoChangesNothing()
+void TestRecipientChanges::answeringNoChangesNothing()
 {
     QFETCH(QString, button);
     Fixture f;
@@ -487,7 +281,7 @@ void TestRecipientSide::answeringNoChangesNothing()
     QCOMPARE(f.recipientBoxes(), (QStringList{"Új név", "", "Új város", "", ""}));
 }
 
-void TestRecipientSide::refusedWriteIsReportedAndChangesNothing()
+void TestRecipientChanges::refusedWriteIsReportedAndChangesNothing()
 {
     Fixture f;
     QFile::setPermissions("cimz.dat", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -512,5 +306,5 @@ void TestRecipientSide::refusedWriteIsReportedAndChangesNothing()
     QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);
 }
 
-QTEST_MAIN(TestRecipientSide)
-#include "test_recipientside.moc"
+QTEST_MAIN(TestRecipientChanges)
+#include "test_recipientchanges.moc"
