@@ -151,6 +151,23 @@ void addQueueAndTypeRows()
     }
 }
 
+// The row of addQueueAndTypeRows the running test is at.
+struct QueueAndType {
+    QString queue;
+    int envelopeType = 1;
+    QPointF corner;
+    bool clockwise = false;
+};
+
+QueueAndType currentQueueAndType()
+{
+    QFETCH(QString, queue);
+    QFETCH(int, envelopeType);
+    QFETCH(QPointF, corner);
+    QFETCH(bool, clockwise);
+    return {queue, envelopeType, corner, clockwise};
+}
+
 void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea_data()
 {
     addQueueAndTypeRows();
@@ -158,10 +175,7 @@ void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea_data()
 
 void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea()
 {
-    QFETCH(QString, queue);
-    QFETCH(int, envelopeType);
-    QFETCH(QPointF, corner);
-    QFETCH(bool, clockwise);
+    const auto [queue, envelopeType, corner, clockwise] = currentQueueAndType();
     Fixture f;
     f.option(envelopeType - 1)->click();
     QFile::remove(printedFile(queue));
@@ -203,10 +217,7 @@ void TestCupsPrint::testSheetRulersStartAtThePrintableCorner_data()
 
 void TestCupsPrint::testSheetRulersStartAtThePrintableCorner()
 {
-    QFETCH(QString, queue);
-    QFETCH(int, envelopeType);
-    QFETCH(QPointF, corner);
-    QFETCH(bool, clockwise);
+    const auto [queue, envelopeType, corner, clockwise] = currentQueueAndType();
     Fixture f;
     f.option(envelopeType - 1)->click();
     QFile::remove(printedFile(queue));
