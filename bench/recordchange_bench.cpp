@@ -24,7 +24,7 @@ void deleteOneRecord(benchmark::State &state)
         state.PauseTiming();
         GeneratedAddressBook::restore(original);
         state.ResumeTiming();
-        if (AddressFile::deleteRecord(AddressFile::addressBook, changedRecord, asRead))
+        if (AddressFile::deleteRecords(AddressFile::addressBook, {{changedRecord, asRead}}))
             state.SkipWithError("the record could not be deleted");
     }
 }

@@ -1,5 +1,8 @@
 #include "addressbook/addressfile.h"
 
+#include <algorithm>
+#include <functional>
+
 FileResult<AddressRecord> AddressFile::read(qint64 n)
 {
     const FileResult<QByteArray> bytes = m_file.read(n);
@@ -62,18 +65,27 @@ std::optional<FileError> AddressFile::overwriteRecord(const QString &fileName, q
     return file.sync();
 }
 
-std::optional<FileError> AddressFile::deleteRecord(const QString &fileName, qint64 n,
-                                                   const AddressRecord &asRead)
+std::optional<FileError> AddressFile::deleteRecords(const QString &fileName,
+                                                    const QList<NumberedRecord> &records)
 {
     AddressFile file(fileName);
     if (auto error = file.open(RecordFile::Access::Exclusive))
         return error;
-    if (auto error = file.recheck(n, asRead))
-        return error;
+    for (const NumberedRecord &record : records) {
+        if (auto error = file.recheck(record.number, record.asRead))
+            return error;
+    }
     FileResult<QByteArray> content = file.m_file.readAll();
     if (!content)
         return content.error();
-    content->remove((n - 1) * AddressRecord::size, AddressRecord::size);
+    QList<qint64> numbers;
+    for (const NumberedRecord &record : records)
+        numbers.append(record.number);
+    // From the last one up, so that the places of those still to go stay where they were.
+    std::sort(numbers.begin(), numbers.end(), std::greater<>());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    for (const qint64 n : numbers)
+        content->remove((n - 1) * AddressRecord::size, AddressRecord::size);
     return file.m_file.replaceWith(*content);
 }
 

@@ -48,11 +48,17 @@ public:
     static std::optional<FileError> overwriteRecord(const QString &fileName, qint64 n,
                                                     const AddressRecord &asRead,
                                                     const AddressRecord &record);
-    // Rewrites the file without record n, which must still hold exactly what was read, asRead;
-    // the records after it move up by one. The file is replaced in one step (see
-    // RecordFile::replaceWith) and locked from the check to the replacement.
-    static std::optional<FileError> deleteRecord(const QString &fileName, qint64 n,
-                                                 const AddressRecord &asRead);
+    // A record as it was read, and its number.
+    struct NumberedRecord {
+        qint64 number = 0;
+        AddressRecord asRead;
+    };
+    // Rewrites the file without the records given, each of which must still hold exactly what was
+    // read: all of them go, or, when any one does not, none. The records after them move up. The
+    // file is replaced in one step (see RecordFile::replaceWith) and locked from the check to the
+    // replacement.
+    static std::optional<FileError> deleteRecords(const QString &fileName,
+                                                  const QList<NumberedRecord> &records);
     // Opens the file, writes record at the next record number and waits until it is on disk.
     static std::optional<FileError> append(const QString &fileName, const AddressRecord &record);
     // Appends records (whole records, one after another) in one locked write, synced once: all of

@@ -63,8 +63,9 @@ FileResult<AddressListing> AddressListing::find(const QString &key, ListOrder &o
 
     listing.rows.reserve(static_cast<qsizetype>(matches.size()));
     for (qint64 n : order.sorted(names, matches)) {
-        listing.rows.append({n, CodePage::decode(QByteArrayView(names).sliced(
-                                    (n - 1) * AddressRecord::nameWidth, AddressRecord::nameWidth))});
+        listing.rows.append(
+            {n, CodePage::decode(QByteArrayView(names).sliced((n - 1) * AddressRecord::nameWidth,
+                                                              AddressRecord::nameWidth))});
     }
     return listing;
 }

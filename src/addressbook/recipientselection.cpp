@@ -16,20 +16,12 @@ void RecipientSelection::clear()
 std::optional<FileError> RecipientSelection::modify(const AddressRecord &changed)
 {
     Q_ASSERT(!isEmpty());
-    if (auto error = AddressFile::overwriteRecord(AddressFile::addressBook, m_recordNumber,
-                                                  m_record, changed))
-        return forgetIfStale(std::move(error));
-    m_record = changed;
-    return std::nullopt;
-}
-
-std::optional<FileError> RecipientSelection::remove()
-{
-    Q_ASSERT(!isEmpty());
-    if (auto error = AddressFile::deleteRecord(AddressFile::addressBook, m_recordNumber, m_record))
-        return forgetIfStale(std::move(error));
-    clear();
-    return std::nullopt;
+    auto error =
+        AddressFile::overwriteRecord(AddressFile::addressBook, m_recordNumber, m_record, changed);
+    // Unconfirmed on disk, the change is in the file all the same.
+    if (!error || error->isUnconfirmed())
+        m_record = changed;
+    return forgetIfStale(std::move(error));
 }
 
 std::optional<FileError> RecipientSelection::forgetIfStale(std::optional<FileError> error)

@@ -9,7 +9,7 @@
 // It is the one owner of both; nothing else writes them. Clearing the boxes or adding a record
 // keeps the choice, so that the chosen recipient can be brought back.
 //
-// A change at the chosen number goes through here, and is written only while the address book
+// A modify at the chosen number goes through here, and is written only while the address book
 // still holds the record as it was read: another copy of the program, or a delete, may have
 // changed or moved it meanwhile. When it no longer does, nothing is written and nothing stays
 // chosen.
@@ -25,8 +25,6 @@ public:
 
     // Writes changed over the chosen record, which stays chosen as changed.
     std::optional<FileError> modify(const AddressRecord &changed);
-    // Deletes the chosen record; the records after it move up, and nothing stays chosen.
-    std::optional<FileError> remove();
 
 private:
     // Forgets the choice when the error says the record is no longer the one read.

@@ -2,9 +2,9 @@
 
 #include "addressbook/addressfile.h"
 #include "addressbook/addresslistmodel.h"
-#include "postcodes/addressproblemmodel.h"
 #include "app/messageboxes.h"
 #include "postcodes/addressbookcheck.h"
+#include "postcodes/addressproblemmodel.h"
 #include "postcodes/postcodebook.h"
 
 #include <QDialogButtonBox>
@@ -132,7 +132,7 @@ void AddressCheckWindow::chooseRow(const QModelIndex &index)
     if (*record != m_problems->problem(index.row()).record) {
         refresh();
         m_messages.error(QStringLiteral("A címjegyzék megváltozott az ellenőrzés óta, ezért az "
-                                       "ellenőrzés újra lefutott: válassza ki újra a címet."));
+                                        "ellenőrzés újra lefutott: válassza ki újra a címet."));
         return;
     }
     emit recordChosen(recordNumber, **record);

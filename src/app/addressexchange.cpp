@@ -62,16 +62,16 @@ std::optional<bool> AddressExchange::askToAdd(const ImportPlan &plan, int skippe
     const QString summary = plan.summary(skippedLines);
     if (plan.accepted() == 0) {
         m_messages.message(summary + QStringLiteral("\n\r\n\rNincs felvehető cím."), importTitle,
-                          MessageBoxes::Buttons::Ok);
+                           MessageBoxes::Buttons::Ok);
         return std::nullopt;
     }
     if (!m_messages.confirm(summary + QStringLiteral("\n\r\n\rFelveszi a címeket?"), importTitle))
         return std::nullopt;
     return plan.withoutTown() > 0 &&
            m_messages.confirm(QStringLiteral("%1 címben nincs helység.\n\rEzeket is felveszi, "
-                                            "csak a nevükkel?")
-                                 .arg(plan.withoutTown()),
-                             importTitle);
+                                             "csak a nevükkel?")
+                                  .arg(plan.withoutTown()),
+                              importTitle);
 }
 
 void AddressExchange::exportFile()
@@ -81,8 +81,8 @@ void AddressExchange::exportFile()
         return;
     if (isDataFile(chosen->path)) {
         m_messages.error(QStringLiteral("A(z) „%1” a program saját adatfájlja, ebbe nem lehet "
-                                       "exportálni.")
-                            .arg(chosen->path));
+                                        "exportálni.")
+                             .arg(chosen->path));
         return;
     }
     const ExchangeFile::Format format =
@@ -92,8 +92,8 @@ void AddressExchange::exportFile()
     if (refused(exported.error()))
         return;
     const QString done = *exported == 0 ? QStringLiteral("A címjegyzék üres, nincs mit exportálni.")
-                                       : QStringLiteral("%1 cím került a(z) „%2” fájlba.")
-                                             .arg(QString::number(*exported), chosen->path);
+                                        : QStringLiteral("%1 cím került a(z) „%2” fájlba.")
+                                              .arg(QString::number(*exported), chosen->path);
     m_messages.message(done, exportTitle, MessageBoxes::Buttons::Ok);
 }
 

@@ -40,10 +40,15 @@ void AddressLists::showAgain()
         show(m_senders, *m_senderKey);
 }
 
-std::optional<QList<AddressRecord>> AddressLists::selectedRecipients()
+ListedAddresses AddressLists::selectedRecipientRows() const
 {
-    FileResult<QList<AddressRecord>> records =
-        ListedRecords::read(AddressFile::addressBook, m_recipients->selectedRows());
+    return m_recipients->selectedRows();
+}
+
+std::optional<QList<AddressRecord>> AddressLists::listedRecords(const ListedAddresses &rows,
+                                                                const QString &notDone)
+{
+    FileResult<QList<AddressRecord>> records = ListedRecords::read(AddressFile::addressBook, rows);
     if (records)
         return *std::move(records);
     const FileError error = *records.error();
@@ -52,10 +57,14 @@ std::optional<QList<AddressRecord>> AddressLists::selectedRecipients()
         return std::nullopt;
     }
     showAgain();
-    m_messages.error(QStringLiteral("A kijelölt címzettek egyike (a(z) „%1” fájl %2), ezért egy "
-                                   "boríték sem került a nyomtatási feladatba.\nA lista újra "
-                                   "elkészült; jelölje ki újra a címzetteket.")
-                        .arg(error.fileName(), error.reason()));
+    const bool several = rows.size() > 1;
+    m_messages.error(
+        QStringLiteral("%1 (a(z) „%2” fájl %3), ezért %4.\nA lista újra elkészült; %5.")
+            .arg(several ? QStringLiteral("A kijelölt címzettek egyike")
+                         : QStringLiteral("A választott cím"),
+                 error.fileName(), error.reason(), notDone,
+                 several ? QStringLiteral("jelölje ki újra a címzetteket")
+                         : QStringLiteral("válassza ki újra a címet")));
     return std::nullopt;
 }
 

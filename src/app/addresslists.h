@@ -23,10 +23,14 @@ public:
     void clearSenders();
     // Makes each list again with the key it was last made with; a list never made stays empty.
     void showAgain();
-    // The records of the recipients selected in the list, read again from the address book, in
-    // list order. When any of them cannot be read as listed, the refusal is shown and nothing
-    // given; when one changed meanwhile, the lists are made again first.
-    std::optional<QList<AddressRecord>> selectedRecipients();
+    // The rows highlighted in the recipient list, in list order.
+    ListedAddresses selectedRecipientRows() const;
+    // The records the rows stand for, read again from the address book, in the rows' order. When
+    // any of them cannot be read, the refusal is shown and nothing given. When the book no longer
+    // holds one of them as listed, the lists are made again and the user is told so and that,
+    // therefore, notDone.
+    std::optional<QList<AddressRecord>> listedRecords(const ListedAddresses &rows,
+                                                      const QString &notDone);
 
 private:
     std::optional<AddressListing> show(AddressListView *list, const QString &key);

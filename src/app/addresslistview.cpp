@@ -64,5 +64,8 @@ void AddressListView::keyPressEvent(QKeyEvent *event)
 
 void AddressListView::chooseIndex(const QModelIndex &index)
 {
-    emit rowChosen(m_model->row(index.row()));
+    // A Ctrl+click that takes the highlight off a line, or Ctrl with an arrow key, which moves
+    // without highlighting, chooses nothing.
+    if (selectionModel()->isSelected(index))
+        emit rowChosen(m_model->row(index.row()));
 }

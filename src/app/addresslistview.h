@@ -9,8 +9,8 @@ class AddressListModel;
 // One of the two sorted address lists. It shows the rows it is given in their order; choosing a
 // row, by a click or by moving the selection with the arrow keys, reports that row. A list that
 // allows several selected rows (Ctrl and Shift with a click or the arrow keys, Ctrl+A) still
-// reports the row clicked or moved to last, and tells how many rows are selected. New rows start
-// with none selected.
+// reports the row clicked or moved to last while it is highlighted, and tells how many rows are
+// selected. New rows start with none selected.
 class AddressListView : public QListView {
     Q_OBJECT
 

@@ -1,8 +1,8 @@
 #include "app/dimensionsdialog.h"
 
 #include "app/envelopepictures.h"
-#include "app/twips.h"
 #include "app/messageboxes.h"
+#include "app/twips.h"
 #include "app/windowfonts.h"
 #include "app/windowplacement.h"
 #include "envelope/envelopesettingsfile.h"
@@ -166,8 +166,8 @@ void DimensionsDialog::store()
         const std::optional<qint16> distance = distanceIn(m_distanceBoxes[i]);
         if (!distance) {
             m_messages.error(QStringLiteral("A(z) „%1” mezőben nem egész szám áll.\nÍrjon be egy "
-                                           "-32768 és 32767 közötti egész számot (mm).")
-                                .arg(QString::fromUtf8(distanceBoxes[i].fieldName)));
+                                            "-32768 és 32767 közötti egész számot (mm).")
+                                 .arg(QString::fromUtf8(distanceBoxes[i].fieldName)));
             m_distanceBoxes[i]->setFocus();
             return;
         }

@@ -124,8 +124,8 @@ void EnvelopePrinting::print(const QList<PrintPage> &pages, const QPrinter &prin
 {
     if (const auto failure = PrinterOutput::print(pages, printer)) {
         m_messages.message(failure->description + QStringLiteral("\r\nHibakód száma : ") +
-                              QString::number(failure->number),
-                          QStringLiteral("!  H I B A  ! "), MessageBoxes::Buttons::Ok);
+                               QString::number(failure->number),
+                           QStringLiteral("!  H I B A  ! "), MessageBoxes::Buttons::Ok);
     }
 }
 

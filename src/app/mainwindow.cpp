@@ -1,13 +1,14 @@
 #include "app/mainwindow.h"
 
 #include "addressbook/addressfile.h"
+#include "addressbook/changequestion.h"
 #include "app/abouttext.h"
 #include "app/addresscheckwindow.h"
 #include "app/addresslistview.h"
 #include "app/clickablepicture.h"
 #include "app/dimensionsdialog.h"
-#include "app/postcodehint.h"
 #include "app/messageboxes.h"
+#include "app/postcodehint.h"
 #include "app/userdialogs.h"
 #include "app/windowfonts.h"
 #include "app/windowplacement.h"
@@ -92,7 +93,8 @@ void MainWindow::connectControls()
     connect(form.recipientSearch, &QLineEdit::textChanged, this, &MainWindow::searchRecipients);
     connect(form.recipientSearch, &QLineEdit::returnPressed, this,
             &MainWindow::reloadSelectedRecipient);
-    connect(form.recipientList, &AddressListView::rowChosen, this, &MainWindow::selectListedRecipient);
+    connect(form.recipientList, &AddressListView::rowChosen, this,
+            &MainWindow::selectListedRecipient);
     connect(form.addRecipientButton, &QPushButton::clicked, this,
             &MainWindow::addRecipientByButton);
     connect(form.modifyRecipientButton, &QPushButton::clicked, this, &MainWindow::modifyRecipient);
@@ -132,7 +134,7 @@ void MainWindow::clearRecipient()
 void MainWindow::confirmExit()
 {
     if (m_messages.confirm(QStringLiteral("Biztos befejezi a munkát ?"),
-                          QStringLiteral(" Kilépés a programból")))
+                           QStringLiteral(" Kilépés a programból")))
         close();
 }
 
@@ -170,14 +172,19 @@ void MainWindow::showSelectedRecipient(qint64 recordNumber, const AddressRecord 
 
 void MainWindow::selectListedRecipient(const ListedAddress &row)
 {
-    if (row.recordNumber >= 1)
-        selectRecipient(row.recordNumber);
+    if (const auto records =
+            m_lists->listedRecords({row}, QStringLiteral("a program nem töltötte be")))
+        showSelectedRecipient(row.recordNumber, records->first());
 }
 
 void MainWindow::reloadSelectedRecipient()
 {
-    if (!m_state.recipient.isEmpty())
-        selectRecipient(m_state.recipient.recordNumber());
+    if (m_state.recipient.isEmpty())
+        return;
+    const qint64 recordNumber = m_state.recipient.recordNumber();
+    if (const std::optional<AddressRecord> record =
+            readRecord(AddressFile::addressBook, recordNumber))
+        showSelectedRecipient(recordNumber, *record);
 }
 
 std::optional<AddressRecord> MainWindow::readRecord(const QString &fileName, qint64 recordNumber)
@@ -187,12 +194,6 @@ std::optional<AddressRecord> MainWindow::readRecord(const QString &fileName, qin
     if (refused(record.error()))
         return std::nullopt;
     return *record;
-}
-
-void MainWindow::selectRecipient(qint64 recordNumber)
-{
-    if (const std::optional<AddressRecord> record = readRecord(AddressFile::addressBook, recordNumber))
-        showSelectedRecipient(recordNumber, *record);
 }
 
 void MainWindow::addRecipientByButton()
@@ -220,38 +221,52 @@ void MainWindow::modifyRecipient()
         m_messages.error(QStringLiteral(" Nincs kijelölés a címzettek listából"));
         return;
     }
-    if (!confirmRecordChange(QStringLiteral("Biztos módosítja"), m_form.recipientName->text(),
-                             QStringLiteral(" Módosítás az adatállományban !")))
+    const AddressRecord changed = recipientFromBoxes();
+    if (!m_messages.confirm(ChangeQuestion::modify(m_state.recipient.record(), changed),
+                            QStringLiteral(" Módosítás az adatállományban !")))
         return;
-    if (!written(m_state.recipient.modify(recipientFromBoxes())))
+    if (!applied(m_state.recipient.modify(changed)))
         return;
+    // The lists show the new name.
+    m_lists->showAgain();
     m_form.recipientName->takeFocus();
 }
 
 void MainWindow::deleteRecipient()
 {
-    if (m_state.recipient.isEmpty()) {
+    const ListedAddresses rows = m_lists->selectedRecipientRows();
+    if (rows.isEmpty()) {
         m_messages.error(QStringLiteral(" Nincs kijelölés a címzettek listából"));
         return;
     }
-    if (!confirmRecordChange(QStringLiteral("Biztos törli"), m_form.recipientName->text(),
-                             QStringLiteral(" Törlés az adatállományból !")))
+    const auto records =
+        m_lists->listedRecords(rows, QStringLiteral("a program nem törölt semmit"));
+    if (!records || !m_messages.confirm(ChangeQuestion::remove(*records),
+                                        QStringLiteral(" Törlés az adatállományból !")))
         return;
-    if (!written(m_state.recipient.remove()))
+    QList<AddressFile::NumberedRecord> doomed;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        doomed.append({rows[i].recordNumber, records->at(i)});
+    if (!applied(AddressFile::deleteRecords(AddressFile::addressBook, doomed)))
         return;
-    // The records after it moved up: the lists show the new numbers.
+    // The records after them moved up: nothing stays chosen, and the lists show the new numbers.
+    m_state.recipient.clear();
     m_lists->showAgain();
 }
 
-bool MainWindow::written(const std::optional<FileError> &error)
+bool MainWindow::applied(const std::optional<FileError> &error)
 {
     if (!error)
         return true;
+    if (error->isUnconfirmed()) {
+        m_messages.error(error->message() + QStringLiteral("\nA lista újra elkészült."));
+        return true;
+    }
     if (!error->isStaleRecord())
         return !refused(error);
     m_lists->showAgain();
     m_messages.error(error->message() +
-                    QStringLiteral("\nA lista frissült: válassza ki újra a címzettet."));
+                     QStringLiteral("\nA lista frissült: válassza ki újra a címzettet."));
     return false;
 }
 
@@ -293,11 +308,9 @@ void MainWindow::searchSenders(const QString &key)
 
 void MainWindow::selectSender(const ListedAddress &row)
 {
-    if (row.recordNumber < 1)
-        return;
-    if (const std::optional<AddressRecord> record =
-            readRecord(AddressFile::addressBook, row.recordNumber))
-        m_form.senderBoxes.setTexts(SenderLines::fromAddressRecord(*record).lines);
+    if (const auto records =
+            m_lists->listedRecords({row}, QStringLiteral("a program nem töltötte be")))
+        m_form.senderBoxes.setTexts(SenderLines::fromAddressRecord(records->first()).lines);
 }
 
 void MainWindow::importLegacyFile()
@@ -335,7 +348,7 @@ void MainWindow::checkAddressBook()
 void MainWindow::showAbout()
 {
     m_messages.message(AboutText::text(), QStringLiteral("Névjegy"), MessageBoxes::Buttons::Ok,
-                      MessageBoxes::Icon::Information);
+                       MessageBoxes::Icon::Information);
 }
 
 void MainWindow::openDimensionsDialog(int envelopeType)
@@ -361,7 +374,9 @@ void MainWindow::printForSelectedRecipients()
         m_messages.error(refusal);
         return;
     }
-    const std::optional<QList<AddressRecord>> recipients = m_lists->selectedRecipients();
+    const std::optional<QList<AddressRecord>> recipients =
+        m_lists->listedRecords(m_lists->selectedRecipientRows(),
+                               QStringLiteral("egy boríték sem került a nyomtatási feladatba"));
     if (!recipients)
         return;
     QList<EnvelopePage> envelopes;
@@ -424,14 +439,14 @@ QString MainWindow::printRefusal(int envelopeType, bool recipientFromBoxes) cons
 
 EnvelopePage MainWindow::envelopeFromBoxes(int envelopeType) const
 {
-    return {envelopeType, m_state.offsets, m_form.senderBoxes.texts(), m_form.recipientBoxes.texts()};
+    return {envelopeType, m_state.offsets, m_form.senderBoxes.texts(),
+            m_form.recipientBoxes.texts()};
 }
 
 bool MainWindow::confirmRecordChange(const QString &question, const QString &name,
                                      const QString &title)
 {
-    return m_messages.confirm(question + QStringLiteral("\n\r") + name + QStringLiteral(" tételt ?"),
-                             title);
+    return m_messages.confirm(ChangeQuestion::about(question, name), title);
 }
 
 bool MainWindow::refused(const std::optional<FileError> &error)

@@ -88,7 +88,6 @@ private:
     // Reads record n of an address file; reports a refusal and gives nothing when the file
     // fails or does not hold the record.
     std::optional<AddressRecord> readRecord(const QString &fileName, qint64 recordNumber);
-    void selectRecipient(qint64 recordNumber);
     void showSelectedRecipient(qint64 recordNumber, const AddressRecord &record);
     AddressRecord recipientFromBoxes() const;
 
@@ -109,9 +108,10 @@ private:
     bool confirmRecordChange(const QString &question, const QString &name, const QString &title);
     // Shows a file operation that the system refused; true when there was one.
     bool refused(const std::optional<FileError> &error);
-    // Whether a write at the selected record went through. A refusal is shown; when the record
-    // was no longer the one read, nothing is selected any more and the lists are made again.
-    bool written(const std::optional<FileError> &error);
+    // Whether a change of the address book reached the file. A refusal is shown; when a record
+    // was no longer the one read, the lists are made again. A change the system could not
+    // confirm on disk is told, and counts as made.
+    bool applied(const std::optional<FileError> &error);
 
     MessageBoxes &m_messages;
     MainWindowForm m_form;

@@ -1,5 +1,7 @@
 #include "app/qtmessageboxes.h"
 
+#include "app/autorepeatguard.h"
+
 #include <QMessageBox>
 
 MessageBoxes::Answer QtMessageBoxes::message(const QString &text, const QString &title,
@@ -10,6 +12,7 @@ MessageBoxes::Answer QtMessageBoxes::message(const QString &text, const QString 
                                                                 : QMessageBox::NoIcon;
     QMessageBox box(shown, title, withLineBreaks(text), QMessageBox::NoButton, m_parent);
     box.setTextFormat(Qt::PlainText);
+    new AutoRepeatGuard(&box);
     switch (buttons) {
     case Buttons::Ok:
         box.setStandardButtons(QMessageBox::Ok);

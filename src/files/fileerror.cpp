@@ -14,6 +14,15 @@ FileError FileError::staleRecord(QString fileName, qint64 n, bool gone)
                      QStringLiteral("%1. tétele időközben %2").arg(n).arg(what));
 }
 
+FileError FileError::folderRefused(QString fileName, QString folder, QString reason,
+                                   bool fileExisted)
+{
+    FileError error(Operation::CreateInFolder, std::move(fileName), std::move(reason));
+    error.m_folder = std::move(folder);
+    error.m_fileExisted = fileExisted;
+    return error;
+}
+
 QString FileError::message() const
 {
     QString what;
@@ -31,6 +40,18 @@ QString FileError::message() const
     case Operation::Write:
         what = QStringLiteral("A(z) „%1” fájlba nem sikerült írni, a fájl nem változott.");
         break;
+    case Operation::Sync:
+        what = QStringLiteral("A(z) „%1” fájl megváltozott, de nem biztos, hogy a változás a "
+                              "lemezre is került.");
+        break;
+    case Operation::CreateInFolder: {
+        const QString refusal =
+            m_fileExisted ? QStringLiteral("A(z) „%1” mappában nem hozható létre új fájl, ezért "
+                                           "a(z) „%2” fájl nem változott.")
+                          : QStringLiteral("A(z) „%1” mappában nem hozható létre a(z) „%2” fájl.");
+        return refusal.arg(m_folder, m_fileName) + QStringLiteral("\nA rendszer válasza: ") +
+               m_reason;
+    }
     }
     return what.arg(m_fileName) + QStringLiteral("\nA rendszer válasza: ") + m_reason;
 }

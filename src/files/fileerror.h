@@ -7,16 +7,32 @@
 // program read (another copy of the program, or a delete, changed the file meanwhile).
 class FileError {
 public:
-    enum class Operation { Open, Read, Write, Recheck };
+    enum class Operation {
+        Open,
+        Read,
+        // The file did not change.
+        Write,
+        // The file changed, but the system could not confirm that the change is on disk.
+        Sync,
+        // The folder refused the new file that was to replace the file, which did not change.
+        CreateInFolder,
+        Recheck,
+    };
 
     FileError(Operation operation, QString fileName, QString reason);
     // Record n is gone from the file, or holds something else than when it was read.
     static FileError staleRecord(QString fileName, qint64 n, bool gone);
+    // The folder refused the new file that was to take the place of the file, or to be the file
+    // when there was none.
+    static FileError folderRefused(QString fileName, QString folder, QString reason,
+                                   bool fileExisted);
 
     Operation operation() const { return m_operation; }
     QString fileName() const { return m_fileName; }
     QString reason() const { return m_reason; }
     bool isStaleRecord() const { return m_operation == Operation::Recheck; }
+    // Whether the file holds the change, though perhaps not yet on disk.
+    bool isUnconfirmed() const { return m_operation == Operation::Sync; }
 
     // The Hungarian text shown to the user.
     QString message() const;
@@ -25,4 +41,6 @@ private:
     Operation m_operation;
     QString m_fileName;
     QString m_reason;
+    QString m_folder;
+    bool m_fileExisted = true;
 };

@@ -110,17 +110,19 @@ std::optional<FileError> RecordFile::append(const QByteArray &records)
     const qint64 sizeBefore = m_file.size();
     if (auto failure = write(nextRecordNumber(), records))
         return failure;
-    auto failure = sync();
-    if (failure)
-        m_file.resize(sizeBefore);
-    return failure;
+    const auto failure = sync();
+    if (!failure)
+        return std::nullopt;
+    // Cut back, the file is as it was: the records were not added.
+    m_file.resize(sizeBefore);
+    return FileError(FileError::Operation::Write, failure->fileName(), failure->reason());
 }
 
 std::optional<FileError> RecordFile::sync()
 {
     if (::fdatasync(m_file.handle()) == 0)
         return std::nullopt;
-    return systemError(FileError::Operation::Write);
+    return systemError(FileError::Operation::Sync);
 }
 
 FileResult<QByteArray> RecordFile::readAll()

@@ -49,7 +49,8 @@ public:
     // disk; on any failure the file goes back to its previous length, so all of them are added
     // or none.
     std::optional<FileError> append(const QByteArray &records);
-    // Waits until everything written is on disk; a handler calls it before it reports success.
+    // Waits until everything written is on disk; a handler calls it before it reports success. A
+    // failure is unconfirmed (see FileError::isUnconfirmed): what was written stays in the file.
     std::optional<FileError> sync();
 
     // The whole file as it is now, trailing fragment included.

@@ -12,9 +12,17 @@ namespace WholeFile {
 std::optional<FileError> replace(const QString &path, const QByteArray &content)
 {
     QSaveFile replacement(path);
+    if (!replacement.open(QIODevice::WriteOnly)) {
+        // The new file goes beside the old one: unless the old one refuses to be written, it is
+        // the folder that refused.
+        const QFileInfo target(path);
+        if (!target.exists() || target.isWritable())
+            return FileError::folderRefused(path, target.absolutePath(), replacement.errorString(),
+                                            target.exists());
+        return FileError(FileError::Operation::Write, path, replacement.errorString());
+    }
     // Everything is checked before the rename: a full disk shows at the flush or the sync.
-    const bool written = replacement.open(QIODevice::WriteOnly) &&
-                         replacement.write(content) == content.size() && replacement.flush() &&
+    const bool written = replacement.write(content) == content.size() && replacement.flush() &&
                          ::fdatasync(replacement.handle()) == 0;
     if (!written) {
         const QString reason = replacement.error() != QFileDevice::NoError
@@ -32,7 +40,7 @@ std::optional<FileError> replace(const QString &path, const QByteArray &content)
     if (folderHandle >= 0)
         ::close(folderHandle);
     if (!folderSynced) {
-        return FileError(FileError::Operation::Write, path,
+        return FileError(FileError::Operation::Sync, path,
                          QString::fromLocal8Bit(std::strerror(folderError)));
     }
     return std::nullopt;

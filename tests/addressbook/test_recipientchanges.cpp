@@ -132,43 +132,71 @@ void TestRecipientChanges::aRecordChangedMeanwhileIsNotWritten_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QByteArray>("behindTheWindow");
-    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("whileAsked");
+    QTest::addColumn<QStringList>("messages");
     const QByteArray changed = kovacsKissKovacs.left(268) + recordBytes("kovács", "Szeged", "6720");
-    QTest::newRow("modify, the record changed")
-        << "cmd_cmodosit" << changed << "3. tétele időközben megváltozott";
-    QTest::newRow("modify, the file shrank")
-        << "cmd_cmodosit" << kovacsKissKovacs.left(268) << "3. tétele időközben eltűnt a fájlból";
-    QTest::newRow("delete, the record changed")
-        << "deleteAction" << changed << "3. tétele időközben megváltozott";
-    QTest::newRow("delete, the file shrank")
-        << "deleteAction" << kovacsKissKovacs.left(268) << "3. tétele időközben eltűnt a fájlból";
+    const QByteArray shrunk = kovacsKissKovacs.left(268);
+    const auto stale = [](const QString &what) {
+        return "A kijelölt tétel (a(z) „cimz.dat” fájl " + what +
+               "), ezért a program nem írt a fájlba; a fájl nem változott.\nA lista frissült: "
+               "válassza ki újra a címzettet.";
+    };
+    const QString modifyQuestion = "Biztos módosítja\n\r" + padded("kovács", 35) + " tételt ?";
+    const QString deleteQuestion = "Biztos törli\n\r" + padded("kovács", 35) + " tételt ?";
+    const QString changedWhat = QStringLiteral("3. tétele időközben megváltozott");
+    const QString goneWhat = QStringLiteral("3. tétele időközben eltűnt a fájlból");
+    for (const bool whileAsked : {false, true}) {
+        const char *when = whileAsked ? "while asked" : "before";
+        QTest::addRow("modify, the record changed %s", when)
+            << "cmd_cmodosit" << changed << whileAsked
+            << QStringList{modifyQuestion, stale(changedWhat)};
+        QTest::addRow("modify, the file shrank %s", when)
+            << "cmd_cmodosit" << shrunk << whileAsked
+            << QStringList{modifyQuestion, stale(goneWhat)};
+    }
+    QTest::newRow("delete, the record changed while asked")
+        << "deleteAction" << changed << true << QStringList{deleteQuestion, stale(changedWhat)};
+    QTest::newRow("delete, the file shrank while asked")
+        << "deleteAction" << shrunk << true << QStringList{deleteQuestion, stale(goneWhat)};
+    // The highlighted line stands for a record that is gone: nothing is asked.
+    QTest::newRow("delete, the file shrank before")
+        << "deleteAction" << shrunk << false
+        << QStringList{"A választott cím (a(z) „cimz.dat” fájl 3. tétele időközben eltűnt a "
+                       "fájlból), ezért a program nem törölt semmit.\nA lista újra elkészült; "
+                       "válassza ki újra a címet."};
 }
 
 void TestRecipientChanges::aRecordChangedMeanwhileIsNotWritten()
 {
     QFETCH(QString, button);
     QFETCH(QByteArray, behindTheWindow);
-    QFETCH(QString, what);
+    QFETCH(bool, whileAsked);
+    QFETCH(QStringList, messages);
     Fixture f;
     QTest::keyClicks(f.box("Text11"), "ko");
+    f.clickLine("List2", static_cast<int>(f.recipientList()->rows().indexOf(
+                             ListedAddress{3, padded("kovács", 35)})));
     QCOMPARE(f.window.state().recipient.recordNumber(), 3);
     // Another copy of the program changes the address book meanwhile.
-    WorkDir::writeFile("cimz.dat", behindTheWindow);
+    const auto changeBehindTheWindow = [&] {
+        WorkDir::writeFile("cimz.dat", behindTheWindow);
+    };
+    if (whileAsked)
+        f.dialogs.whileAsking(changeBehindTheWindow);
+    else
+        changeBehindTheWindow();
     f.box("Text8")->setText("Debrecen");
     f.dialogs.answer({Answer::Yes});
-    if (button == "deleteAction")
-        f.window.findChild<QAction *>("deleteAction")->trigger();
-    else
-        QTest::mouseClick(f.button(button), Qt::LeftButton);
+    f.run(button);
 
-    QCOMPARE(f.dialogs.asked().size(), 2);
-    QCOMPARE(f.dialogs.asked()[1].title, QStringLiteral("! H I B A ! "));
-    QCOMPARE(f.dialogs.asked()[1].text,
-             "A kijelölt tétel (a(z) „cimz.dat” fájl " + what +
-                 "), ezért a program nem írt a fájlba; a fájl nem változott.\nA lista "
-                 "frissült: válassza ki újra a címzettet.");
+    QStringList asked;
+    for (const auto &message : f.dialogs.asked())
+        asked.append(message.text);
+    QCOMPARE(asked, messages);
+    QCOMPARE(f.dialogs.asked().last().title, QStringLiteral("! H I B A ! "));
     QCOMPARE(WorkDir::readFile("cimz.dat"), behindTheWindow);
-    QCOMPARE(f.window.state().recipient.recordNumber(), 0);
+    if (button == "cmd_cmodosit")
+        QCOMPARE(f.window.state().recipient.recordNumber(), 0);
     QCOMPARE(f.box("Text8")->text(), QStringLiteral("Debrecen"));
     // The list shows the file as it is now.
     QCOMPARE(f.recipientList()->lines().size(), behindTheWindow.size() > 268 ? 2 : 1);
@@ -289,6 +317,7 @@ void TestRecipientChanges::refusedWriteIsReportedAndChangesNothing()
                                             QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     Unprivileged nobody;
     QTest::keyClicks(f.box("Text11"), "ki");
+    f.clickLine("List2", 0);
     QCOMPARE(f.window.state().recipient.recordNumber(), 2);
     f.setRecipientBoxes({"Új név", "", "Új város"});
     for (const char *command : {"cmdCimzettFelvesz", "cmd_cmodosit", "deleteAction"}) {

@@ -208,7 +208,12 @@ void TestExchangeFile::exportFailureLeavesTheFile()
     const std::optional<FileError> error =
         ExchangeFile::exportBook("cimz.dat", "missing/out.csv", ExchangeFile::Format::Csv).error();
     QVERIFY(error);
-    QCOMPARE(error->operation(), FileError::Operation::Write);
+    // The folder is what refused, and the message names it.
+    QCOMPARE(error->operation(), FileError::Operation::CreateInFolder);
+    QVERIFY2(error->message().startsWith("A(z) „" + QDir::current().filePath("missing") +
+                                         "” mappában nem hozható létre a(z) „missing/out.csv” "
+                                         "fájl."),
+             qPrintable(error->message()));
     QVERIFY(ExchangeFile::exportBook("cimz.dat", "folder", ExchangeFile::Format::VCard).error());
     QVERIFY(QFileInfo("folder").isDir());
 }
