@@ -30,6 +30,7 @@ private slots:
     void answeringNoChangesNothing_data();
     void answeringNoChangesNothing();
     void refusedWriteIsReportedAndChangesNothing();
+    void aReadOnlyFolderIsNamedWhenADeleteNeedsIt();
 };
 
 void TestRecipientChanges::addByButtonAndByEnter_data()
@@ -332,6 +333,30 @@ void TestRecipientChanges::refusedWriteIsReportedAndChangesNothing()
             QVERIFY(f.dialogs.asked()[1].text.contains(qt_error_string(EACCES)));
         QCOMPARE(f.recipientBoxes(), (QStringList{"Új név", "", "Új város", "", ""}));
     }
+    QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);
+}
+
+void TestRecipientChanges::aReadOnlyFolderIsNamedWhenADeleteNeedsIt()
+{
+    Fixture f;
+    const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                        QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QFile::setPermissions("cimz.dat", everyone);
+    QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                            QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    Unprivileged nobody;
+    QTest::keyClicks(f.box("Text11"), "ki");
+    f.clickLine("List2", 0);
+    f.dialogs.answer({Answer::Yes});
+    f.run("deleteAction");
+
+    // The file could be written in place; the new one that replaces it could not be made.
+    QCOMPARE(f.dialogs.asked().size(), 2);
+    const QString error = f.dialogs.asked()[1].text;
+    QVERIFY2(error.startsWith("A(z) „" + f.dir.path() +
+                              "” mappában nem hozható létre új fájl, ezért a(z) „cimz.dat” fájl "
+                              "nem változott.\nA rendszer válasza: "),
+             qPrintable(error));
     QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <QWindow>
 #include <functional>
 
 using Answer = MessageBoxes::Answer;
@@ -32,6 +33,8 @@ private slots:
     void buttonsAreHungarianAndFirstIsDefault_data();
     void buttonsAreHungarianAndFirstIsDefault();
     void closingYesNoCancelAnswersCancel();
+    void heldKeysNeverAnswer_data();
+    void heldKeysNeverAnswer();
     void printDialogIsHungarianWithOneCopy();
     void startsOnlyWithAWorkingCodePage();
     void previewShowsEverySheetInItsOrientation();
@@ -73,8 +76,8 @@ void TestQtDialogs::lineBreaks()
 }
 
 MessageBoxes::Answer TestQtDialogs::showAndAnswer(Buttons buttons,
-                                                   std::function<void(QMessageBox *)> inspect,
-                                                   std::function<void(QMessageBox *)> close)
+                                                  std::function<void(QMessageBox *)> inspect,
+                                                  std::function<void(QMessageBox *)> close)
 {
     QTimer::singleShot(0, this, [=] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -84,7 +87,51 @@ MessageBoxes::Answer TestQtDialogs::showAndAnswer(Buttons buttons,
     });
     QtMessageBoxes messages;
     return messages.message(QStringLiteral("első\n\rmásodik"), QStringLiteral("! H I B A ! "),
-                           buttons, MessageBoxes::Icon::Question);
+                            buttons, MessageBoxes::Icon::Question);
+}
+
+void TestQtDialogs::heldKeysNeverAnswer_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Answer>("freshAnswer");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "\r" << Answer::Yes;
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << " " << Answer::Yes;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << "\x1b"
+                            << Answer::No;
+}
+
+// A key held down since before the question opened repeats into it; only a fresh press answers.
+void TestQtDialogs::heldKeysNeverAnswer()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(Answer, freshAnswer);
+    bool stayedOpen = false;
+    const Answer answer = showAndAnswer(
+        Buttons::YesNo,
+        [&](QMessageBox *box) {
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QWindow *window = box->windowHandle();
+            for (int i = 0; i < 5; ++i) {
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                    qt_handleKeyEvent(window, type, key, modifiers, text, true);
+                QCoreApplication::processEvents();
+            }
+            stayedOpen = box->isVisible();
+        },
+        [&](QMessageBox *box) {
+            QWindow *window = box->windowHandle();
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                qt_handleKeyEvent(window, type, key, modifiers, text, false);
+            QCoreApplication::processEvents();
+            if (box->isVisible())
+                box->reject();
+        });
+    QVERIFY(stayedOpen);
+    QCOMPARE(answer, freshAnswer);
 }
 
 void TestQtDialogs::buttonsAreHungarianAndFirstIsDefault_data()
@@ -168,8 +215,10 @@ void TestQtDialogs::startsOnlyWithAWorkingCodePage()
 void TestQtDialogs::previewShowsEverySheetInItsOrientation()
 {
     const auto envelope = [](int envelopeType, EnvelopeOffsets offsets) {
-        return EnvelopePage{
-            envelopeType, offsets, {"Szabó Anna", "", "", ""}, {"Kovács János", "", "Győr", "", "9021"}};
+        return EnvelopePage{envelopeType,
+                            offsets,
+                            {"Szabó Anna", "", "", ""},
+                            {"Kovács János", "", "Győr", "", "9021"}};
     };
     const QList<EnvelopePage> pages{envelope(1, {10, 10, 60, 100}), envelope(2, {10, 10, 60, 100}),
                                     envelope(3, {10, 10, 60, 280})};
