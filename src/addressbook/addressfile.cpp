@@ -101,5 +101,5 @@ std::optional<FileError> AddressFile::appendAll(const QString &fileName, const Q
     AddressFile file(fileName);
     if (auto error = file.open(RecordFile::Access::Exclusive))
         return error;
-    return file.m_file.append(records);
+    return file.appendRecords(records);
 }

@@ -33,6 +33,12 @@ public:
         return m_file.write(n, record.toBytes());
     }
     std::optional<FileError> sync() { return m_file.sync(); }
+    // Appends records (whole records, one after another) and waits until they are on disk: all of
+    // them or, on any failure, none (see RecordFile::append).
+    std::optional<FileError> appendRecords(const QByteArray &records)
+    {
+        return m_file.append(records);
+    }
     std::optional<FileError> scan(const std::function<void(qint64 n, QByteArrayView record)> &visit)
     {
         return m_file.scan(visit);

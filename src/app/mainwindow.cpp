@@ -316,10 +316,14 @@ void MainWindow::selectSender(const ListedAddress &row)
 void MainWindow::importLegacyFile()
 {
     const LegacyImport::Result result = LegacyImport::run();
-    if (result.error || result.unreadableRecord > 0) {
-        m_messages.error(LegacyImport::unfinishedMessage(result));
+    if (result.appended > 0)
+        m_lists->showAgain();
+    if (LegacyImport::unfinished(result)) {
+        m_messages.error(LegacyImport::message(result));
         return;
     }
+    m_messages.message(LegacyImport::message(result), QStringLiteral(" Régi címállomány átvétele"),
+                       MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
     clearRecipient();
 }
 

@@ -1,7 +1,12 @@
 #include "import/legacyimport.h"
 
 #include "addressbook/addressfile.h"
+#include "exchange/importplan.h"
 #include "files/codepage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -59,12 +64,17 @@ std::optional<AddressRecord> LegacyImport::convert(QByteArrayView legacyRecord, 
         return std::nullopt;
     const QString line = CodePage::decode(*lineBytes);
     return AddressRecord::fromTexts({piece(line, 1, 30), piece(line, 41, 30), piece(line, 81, 20),
-                                  piece(line, 111, 30), piece(line, 141, 4)});
+                                     piece(line, 111, 30), piece(line, 141, 4)});
 }
 
 LegacyImport::Result LegacyImport::run()
 {
     Result result;
+    // Opening it would create it; there is nothing to import then.
+    if (!QFileInfo::exists(fileName)) {
+        result.missing = true;
+        return result;
+    }
     AddressFile addressBook;
     if ((result.error = addressBook.open(RecordFile::Access::Exclusive)))
         return result;
@@ -72,9 +82,13 @@ LegacyImport::Result LegacyImport::run()
     if ((result.error = legacy.open(RecordFile::Access::Read)))
         return result;
 
+    // The records to add in stored form with their identities, each address once.
+    QByteArray records;
+    QStringList identities;
+    QSet<QString> seen;
     std::optional<Layout> layout;
     const auto readError = legacy.scan([&](qint64 n, QByteArrayView legacyRecord) {
-        if (result.error || result.unreadableRecord)
+        if (result.unreadableRecord)
             return;
         if (!layout)
             layout = layoutOf(legacyRecord);
@@ -83,28 +97,69 @@ LegacyImport::Result LegacyImport::run()
             result.unreadableRecord = n;
             return;
         }
-        result.error = addressBook.write(addressBook.nextRecordNumber(), *record);
-        if (!result.error)
-            ++result.appended;
+        QString identity = ImportPlan::identity(*record);
+        if (seen.contains(identity)) {
+            ++result.duplicates;
+            return;
+        }
+        seen.insert(identity);
+        identities.append(std::move(identity));
+        records += record->toBytes();
     });
-    if (!result.error)
-        result.error = readError;
-    if (auto syncError = addressBook.sync(); syncError && !result.error)
-        result.error = syncError;
+    if ((result.error = readError))
+        return result;
+
+    QSet<QString> inBook;
+    if ((result.error = addressBook.scan([&](qint64, QByteArrayView record) {
+            const QString identity = ImportPlan::identity(AddressRecord::fromBytes(record));
+            if (seen.contains(identity))
+                inBook.insert(identity);
+        })))
+        return result;
+    if (!inBook.isEmpty()) {
+        QByteArray fresh;
+        for (qsizetype i = 0; i < identities.size(); ++i) {
+            if (inBook.contains(identities[i]))
+                ++result.duplicates;
+            else
+                fresh +=
+                    QByteArrayView(records).sliced(i * AddressRecord::size, AddressRecord::size);
+        }
+        records = std::move(fresh);
+    }
+    if (!records.isEmpty() && (result.error = addressBook.appendRecords(records)))
+        return result;
+    result.appended = records.size() / AddressRecord::size;
     return result;
 }
 
-QString LegacyImport::unfinishedMessage(const Result &result)
+bool LegacyImport::unfinished(const Result &result)
 {
-    QString text;
-    if (result.unreadableRecord > 0) {
-        text = QStringLiteral("A(z) „%1” fájl %2. rekordja nem olvasható címsorként, az átvétel "
-                              "ott megállt.")
-                   .arg(fileName)
-                   .arg(result.unreadableRecord);
-    } else if (result.error) {
-        text = result.error->message();
+    return result.missing || result.error || result.unreadableRecord > 0;
+}
+
+QString LegacyImport::message(const Result &result)
+{
+    if (result.missing) {
+        return QStringLiteral("A(z) „%1” fájl nincs a(z) „%2” mappában, ezért a program nem "
+                              "vett át címet.")
+            .arg(fileName, QDir::currentPath());
     }
-    return text +
-           QStringLiteral("\nA(z) „cimz.dat” fájlba %1 rekord került át.").arg(result.appended);
+    QStringList lines;
+    if (result.unreadableRecord > 0) {
+        lines.append(QStringLiteral("A(z) „%1” fájl %2. rekordja nem olvasható címsorként, az "
+                                    "átvétel ott megállt.")
+                         .arg(fileName)
+                         .arg(result.unreadableRecord));
+    } else if (result.error) {
+        lines.append(result.error->message());
+    }
+    lines.append(
+        QStringLiteral("A(z) „cimz.dat” fájlba %1 rekord került át.").arg(result.appended));
+    if (result.duplicates > 0) {
+        lines.append(QStringLiteral("%1 cím kimaradt, mert már szerepelt a címjegyzékben (vagy "
+                                    "korábban ugyanebben a fájlban).")
+                         .arg(result.duplicates));
+    }
+    return lines.join(u'\n');
 }

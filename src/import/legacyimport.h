@@ -6,7 +6,10 @@
 #include <QByteArrayView>
 #include <optional>
 
-// Appends the records of the older address file "cim.dat" to the address book "cimz.dat".
+// Appends the records of the older address file "cim.dat" to the address book "cimz.dat", all
+// in one write. A record the address book already holds, or one that came earlier in the file, is
+// left out, by the rule of the other imports (see ImportPlan::identity). A missing "cim.dat" is
+// told, and not created.
 //
 // A legacy record is 146 bytes holding one line of text in the address book's code page, whose
 // characters 1 to 144 hold the pieces of the address at fixed places; a line may end early, and
@@ -30,7 +33,10 @@ public:
     enum class Layout { TextLine, CountedLine };
 
     struct Result {
+        bool missing = false;
         qint64 appended = 0;
+        // Left out as already in the address book.
+        qint64 duplicates = 0;
         // The number of the legacy record that could not be read as a line, 0 when none.
         qint64 unreadableRecord = 0;
         std::optional<FileError> error;
@@ -42,6 +48,8 @@ public:
     static Layout layoutOf(QByteArrayView firstRecord);
     // The address record a legacy record gives; nullopt when it is no line in the layout.
     static std::optional<AddressRecord> convert(QByteArrayView legacyRecord, Layout layout);
-    // The Hungarian text that tells the user how an import that did not finish ended.
-    static QString unfinishedMessage(const Result &result);
+    // Whether the import stopped before the end of the file, or did not start.
+    static bool unfinished(const Result &result);
+    // The Hungarian text that tells the user how the import ended.
+    static QString message(const Result &result);
 };

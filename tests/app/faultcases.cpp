@@ -3,6 +3,7 @@
 #include "app/clickablepicture.h"
 #include "app/dimensionsdialog.h"
 #include "envelope/envelopeoffsetsrecord.h"
+#include "exchange/importplan.h"
 #include "import/legacyimport.h"
 #include "support/windowfixture.h"
 
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -230,7 +232,12 @@ QByteArray expectedAfter(const QString &operation, const QString &file, const QB
         return after;
     }
     if (operation == "import" && file == addressBook) {
+        // Each address once, and none the address book holds already.
         QByteArray after = before.left(whole);
+        QSet<QString> present;
+        for (qsizetype at = 0; at < whole; at += AddressRecord::size)
+            present.insert(ImportPlan::identity(
+                AddressRecord::fromBytes(QByteArrayView(before).sliced(at, AddressRecord::size))));
         const auto layout = LegacyImport::layoutOf(legacyBefore);
         for (qsizetype i = 0; i + LegacyImport::recordLength <= legacyBefore.size();
              i += LegacyImport::recordLength) {
@@ -238,7 +245,10 @@ QByteArray expectedAfter(const QString &operation, const QString &file, const QB
                 QByteArrayView(legacyBefore).sliced(i, LegacyImport::recordLength), layout);
             if (!record)
                 break;
-            after += record->toBytes();
+            if (!present.contains(ImportPlan::identity(*record))) {
+                present.insert(ImportPlan::identity(*record));
+                after += record->toBytes();
+            }
         }
         return after;
     }

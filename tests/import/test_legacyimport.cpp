@@ -2,6 +2,7 @@
 #include "import/legacyimport.h"
 #include "support/windowfixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -58,6 +59,7 @@ private slots:
     void recordsThatAreNoLineStopTheImport();
     void unreadableRecordStopsAndSaysHowFar();
     void clickOnTheImportPictureEmptiesRecipientBoxes();
+    void aRecordTwiceInTheFileGoesInOnce();
 };
 
 void TestLegacyImport::importAppendsAfterExistingRecords()
@@ -71,10 +73,14 @@ void TestLegacyImport::importAppendsAfterExistingRecords()
     QCOMPARE(WorkDir::readFile("cimz.dat"), fiveRecords() + twoImportedRecords);
     QCOMPARE(WorkDir::readFile("cim.dat"), twoLegacyRecords);
 
-    // A second run appends everything again.
-    QCOMPARE(LegacyImport::run().appended, 2);
-    QCOMPARE(WorkDir::readFile("cimz.dat"),
-             fiveRecords() + twoImportedRecords + twoImportedRecords);
+    // A second run finds both in the address book already.
+    const LegacyImport::Result again = LegacyImport::run();
+    QCOMPARE(again.appended, 0);
+    QCOMPARE(again.duplicates, 2);
+    QCOMPARE(WorkDir::readFile("cimz.dat"), fiveRecords() + twoImportedRecords);
+    QCOMPARE(LegacyImport::message(again),
+             QStringLiteral("A(z) „cimz.dat” fájlba 0 rekord került át.\n2 cím kimaradt, mert "
+                            "már szerepelt a címjegyzékben (vagy korábban ugyanebben a fájlban)."));
 }
 
 void TestLegacyImport::missingLegacyFileAppendsNothing()
@@ -82,11 +88,26 @@ void TestLegacyImport::missingLegacyFileAppendsNothing()
     WorkDir dir;
     WorkDir::writeFile("cimz.dat", fiveRecords());
     const LegacyImport::Result result = LegacyImport::run();
-    QVERIFY(!result.error);
+    QVERIFY(result.missing);
+    QVERIFY(LegacyImport::unfinished(result));
     QCOMPARE(result.appended, 0);
-    QVERIFY(QFile::exists("cim.dat"));
-    QCOMPARE(QFileInfo("cim.dat").size(), 0);
+    QVERIFY(!QFile::exists("cim.dat"));
     QCOMPARE(WorkDir::readFile("cimz.dat"), fiveRecords());
+    QCOMPARE(LegacyImport::message(result), "A(z) „cim.dat” fájl nincs a(z) „" +
+                                                QDir::currentPath() +
+                                                "” mappában, ezért a program nem vett át címet.");
+}
+
+void TestLegacyImport::aRecordTwiceInTheFileGoesInOnce()
+{
+    // The same address again, in capitals and with other spaces around it: one address.
+    const QByteArray again =
+        legacyRecord(" KOV\xc1\x43S J\xc1NOS", "III. emelet", "GY\xd5R  ", "F\xf5 utca 1.", "9021");
+    WorkDir dir({{"cim.dat", twoLegacyRecords + again}});
+    const LegacyImport::Result result = LegacyImport::run();
+    QCOMPARE(result.appended, 2);
+    QCOMPARE(result.duplicates, 1);
+    QCOMPARE(WorkDir::readFile("cimz.dat"), twoImportedRecords);
 }
 
 void TestLegacyImport::trailingFragmentIsNotImported()
@@ -104,23 +125,30 @@ void TestLegacyImport::linesEndingEarlyAreImported_data()
     QTest::addColumn<QByteArray>("legacy");
     QTest::addColumn<QByteArray>("imported");
     // 84 characters: a name, a second name line, and a town whose piece the line cuts short.
-    const QByteArray line84 = QByteArray("Kov\xe1\x63s J\xe1nos").leftJustified(40) +
-                              QByteArray("II. em.").leftJustified(40) + "Gy\xf5r";
-    const QByteArray imported84 = QByteArray("Kov\xe1\x63s J\xe1nos").leftJustified(35) +
-                                  QByteArray("II. em.").leftJustified(35) +
-                                  QByteArray("Gy\xf5r").leftJustified(64);
+    const auto lineOf84 = [](const QByteArray &name) {
+        return name.leftJustified(40) + QByteArray("II. em.").leftJustified(40) + "Gy\xf5r";
+    };
+    const auto importedOf84 = [](const QByteArray &name) {
+        return name.leftJustified(35) + QByteArray("II. em.").leftJustified(35) +
+               QByteArray("Gy\xf5r").leftJustified(64);
+    };
+    const QByteArray line84 = lineOf84("Kov\xe1\x63s J\xe1nos");
+    const QByteArray imported84 = importedOf84("Kov\xe1\x63s J\xe1nos");
+    const QByteArray otherLine84 = lineOf84("Kiss B\xe9la");
+    const QByteArray otherImported84 = importedOf84("Kiss B\xe9la");
     const auto counted = [](const QByteArray &line, char fill) {
         const QByteArray length{1, static_cast<char>(line.size())};
         return (length + '\0' + line).leftJustified(LegacyImport::recordLength, fill);
     };
     QTest::newRow("text line of 84 characters, CR LF, spaces")
-        << (line84 + "\r\n").leftJustified(146).repeated(2) << imported84.repeated(2);
+        << (line84 + "\r\n").leftJustified(146) + (otherLine84 + "\r\n").leftJustified(146)
+        << imported84 + otherImported84;
     QTest::newRow("text line ended by CR LF, zero bytes after")
         << (line84 + "\r\n").leftJustified(146, '\0') << imported84;
     QTest::newRow("empty text line")
         << QByteArray("\r\n").leftJustified(146) << QByteArray(134, ' ');
     QTest::newRow("counted line of 84 characters, zero fill")
-        << counted(line84, '\0').repeated(2) << imported84.repeated(2);
+        << counted(line84, '\0') + counted(otherLine84, '\0') << imported84 + otherImported84;
     QTest::newRow("counted line of 84 characters, leftovers after it")
         << counted(line84, 'x') << imported84;
     QTest::newRow("counted line of 144 characters")
@@ -182,7 +210,7 @@ void TestLegacyImport::unreadableRecordStopsAndSaysHowFar()
     QCOMPARE(result.appended, 1);
     QCOMPARE(result.unreadableRecord, 2);
     QCOMPARE(WorkDir::readFile("cimz.dat"), twoImportedRecords.left(134));
-    const QString message = LegacyImport::unfinishedMessage(result);
+    const QString message = LegacyImport::message(result);
     QVERIFY(message.contains(QStringLiteral("„cim.dat” fájl 2. rekordja")));
     QVERIFY(message.contains(QStringLiteral("1 rekord került át")));
 }
@@ -198,7 +226,10 @@ void TestLegacyImport::clickOnTheImportPictureEmptiesRecipientBoxes()
     QCOMPARE(WorkDir::readFile("cimz.dat"), fiveRecords() + twoImportedRecords);
     QCOMPARE(f.texts(recipientBoxNames), QStringList(5, QString()));
     QCOMPARE(QApplication::focusWidget(), f.box("Text6"));
-    QVERIFY(f.dialogs.asked().isEmpty());
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked()[0].text,
+             QStringLiteral("A(z) „cimz.dat” fájlba 2 rekord került át."));
+    QCOMPARE(f.dialogs.asked()[0].icon, MessageBoxes::Icon::Information);
 }
 
 QTEST_MAIN(TestLegacyImport)
