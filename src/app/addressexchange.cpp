@@ -45,7 +45,7 @@ bool AddressExchange::importFile()
     if (refused(inBook.error()))
         return false;
     const ImportPlan plan(incoming.addresses, *inBook);
-    const std::optional<bool> withoutTown = askToAdd(plan, incoming.skippedLines);
+    const std::optional<bool> withoutTown = askToAdd(plan, incoming);
     if (!withoutTown)
         return false;
     const QByteArray records = plan.records(*withoutTown);
@@ -57,9 +57,10 @@ bool AddressExchange::importFile()
     return true;
 }
 
-std::optional<bool> AddressExchange::askToAdd(const ImportPlan &plan, int skippedLines)
+std::optional<bool> AddressExchange::askToAdd(const ImportPlan &plan,
+                                              const ExchangeFile::Incoming &incoming)
 {
-    const QString summary = plan.summary(skippedLines);
+    const QString summary = plan.summary(incoming.skippedLines, incoming.lostCards);
     if (plan.accepted() == 0) {
         m_messages.message(summary + QStringLiteral("\n\r\n\rNincs felvehető cím."), importTitle,
                            MessageBoxes::Buttons::Ok);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/exchangefile.h"
 #include "files/fileerror.h"
 
 #include <optional>
@@ -27,7 +28,7 @@ public:
 private:
     // Shows the plan's summary and asks whether to add the addresses, then, when some have no
     // town, whether to add those too: nothing when the user declines, else the second answer.
-    std::optional<bool> askToAdd(const ImportPlan &plan, int skippedLines);
+    std::optional<bool> askToAdd(const ImportPlan &plan, const ExchangeFile::Incoming &incoming);
     // Shows a file operation that the system refused; true when there was one.
     bool refused(const std::optional<FileError> &error);
 

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace ExchangeFile {
 
@@ -31,6 +32,18 @@ QString unrecognisedHeaders(const QStringList &headers)
                           "név2, helység, utca, irányítószám fejlécű oszlopokat ismeri (és "
                           "a Google és az Outlook névjegyexportjának oszlopait).")
         .arg(found);
+}
+
+const QByteArray utf8Bom = QByteArrayLiteral("\xef\xbb\xbf");
+
+// UTF-16 text (told by its byte order mark) as UTF-8; any other data as it is.
+QByteArray withoutUtf16(const QByteArray &data)
+{
+    const bool littleEndian = data.startsWith("\xff\xfe");
+    if (!littleEndian && !data.startsWith("\xfe\xff"))
+        return data;
+    QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    return QString(decoder.decode(QByteArrayView(data).sliced(2))).toUtf8();
 }
 
 template <typename Writer>
@@ -91,19 +104,29 @@ Incoming read(const QString &path)
                 .arg(largestFile >> 20);
         return incoming;
     }
-    if (VCardReader::looksLikeVCard(data)) {
-        VCardReader::Result cards = VCardReader::read(data);
+    const QByteArray text = withoutUtf16(data);
+    if (QByteArrayView(text).trimmed().isEmpty() || text.trimmed() == utf8Bom) {
+        incoming.refusal = QStringLiteral("A(z) „%1” fájl üres, nincs benne cím.").arg(path);
+        return incoming;
+    }
+    if (VCardReader::looksLikeVCard(text)) {
+        VCardReader::Result cards = VCardReader::read(text);
         incoming.addresses = std::move(cards.addresses);
         incoming.skippedLines = cards.skippedLines;
-        return incoming;
+        incoming.lostCards = cards.lostCards;
+    } else {
+        CsvReader::Result table = CsvReader::read(text);
+        if (!table.recognised) {
+            incoming.refusal = unrecognisedHeaders(table.headers);
+            return incoming;
+        }
+        incoming.addresses = std::move(table.addresses);
+        incoming.skippedLines = table.skippedLines;
     }
-    CsvReader::Result table = CsvReader::read(data);
-    if (!table.recognised) {
-        incoming.refusal = unrecognisedHeaders(table.headers);
-        return incoming;
+    for (AddressRecord::Texts &texts : incoming.addresses) {
+        for (QString &field : texts)
+            field = field.normalized(QString::NormalizationForm_C);
     }
-    incoming.addresses = std::move(table.addresses);
-    incoming.skippedLines = table.skippedLines;
     return incoming;
 }
 

@@ -23,11 +23,15 @@ struct Incoming {
     QList<AddressRecord::Texts> addresses;
     // Lines too long to read, left out.
     int skippedLines = 0;
+    // vCards that were not read whole (one began before the one before it ended), left out.
+    int lostCards = 0;
     // Why the file cannot be imported, in Hungarian; empty when it can.
     QString refusal;
 };
 
-// Reads the addresses of a vCard or CSV file, whichever its content is.
+// Reads the addresses of a vCard or CSV file, whichever its content is: UTF-8 or the Central
+// European code page, or UTF-16 with a byte order mark. The texts come in Unicode's composed form
+// (NFC), so that a letter written as a base letter and an accent is stored as the one letter.
 Incoming read(const QString &path);
 
 // Writes every record of the address book file, in record order, to the file at path in the

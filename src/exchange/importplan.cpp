@@ -82,7 +82,10 @@ ImportPlan::ImportPlan(const QList<AddressRecord::Texts> &incoming, const QSet<Q
             replaced = replaced || CodePage::decode(bytes) != text;
         }
         m_lettersReplaced += replaced ? 1 : 0;
-        m_oddPostcodes += !blank(texts[4]) && !fourDigits(texts[4]) ? 1 : 0;
+        if (FieldText::unpadded(texts[4]).size() > AddressRecord::postcodeWidth)
+            ++m_postcodesCut;
+        else if (!blank(texts[4]) && !fourDigits(texts[4]))
+            ++m_oddPostcodes;
     }
 }
 
@@ -101,7 +104,7 @@ QByteArray ImportPlan::records(bool withoutTown) const
     return records;
 }
 
-QString ImportPlan::summary(int skippedLines) const
+QString ImportPlan::summary(int skippedLines, int lostCards) const
 {
     QStringList lines{QStringLiteral("A fájlban %1 cím van.").arg(m_total),
                       QStringLiteral("Felvehető: %1.").arg(accepted())};
@@ -113,10 +116,13 @@ QString ImportPlan::summary(int skippedLines) const
     count(m_withoutName, QStringLiteral("Név nélküli, kimarad: %1."));
     count(m_withoutTown, QStringLiteral("Helység nélküli (csak névvel kerülne be): %1."));
     count(m_fieldsCut, QStringLiteral("Mező, amely nem fér el, és le lesz vágva: %1."));
+    count(m_postcodesCut, QStringLiteral("Négy karakternél hosszabb irányítószám, csak az első "
+                                         "négy karaktere kerül be: %1."));
     count(m_oddPostcodes,
           QStringLiteral("Nem négyjegyű irányítószám (úgy kerül be, ahogy áll): %1."));
     count(m_lettersReplaced,
           QStringLiteral("Cím, amelyben a kódlapon nem szereplő betű „?” lesz: %1."));
     count(skippedLines, QStringLiteral("Túl hosszú, ki nem olvasott sor: %1."));
+    count(lostCards, QStringLiteral("Befejezetlen, ki nem olvasott névjegy: %1."));
     return lines.join(QStringLiteral("\n\r"));
 }

@@ -12,9 +12,10 @@
 // address without a name is left out, and so is one already in the address book (or earlier in
 // the same file): same name, town and street, compared without surrounding spaces and without
 // regard to case. An address without a town goes in with what it has only when the user agrees.
-// The plan also counts what storing changes: fields cut to their width, postcodes that are not
-// four digits (stored as they come), and addresses with letters the code page lacks (stored as
-// "?", as typing them would).
+// The plan also counts what storing changes: fields cut to their width, postcodes longer than four
+// characters (their first four are stored), other postcodes that are not four digits (stored as
+// they come), and addresses with letters the code page lacks (stored as "?", as typing them
+// would).
 class ImportPlan {
 public:
     // inBook holds the identities of the addresses the address book has (see identity); those of
@@ -35,6 +36,7 @@ public:
     int withoutName() const { return m_withoutName; }
     int withoutTown() const { return m_withoutTown; }
     int fieldsCut() const { return m_fieldsCut; }
+    int postcodesCut() const { return m_postcodesCut; }
     int oddPostcodes() const { return m_oddPostcodes; }
     int lettersReplaced() const { return m_lettersReplaced; }
 
@@ -42,9 +44,9 @@ public:
     // The records to append, one after another, with or without the addresses that have no town.
     QByteArray records(bool withoutTown) const;
 
-    // The Hungarian summary shown before the question, lines read from the file that were too
-    // long to read counted in it.
-    QString summary(int skippedLines) const;
+    // The Hungarian summary shown before the question, with what reading the file left out: lines
+    // too long to read, and cards that could not be read whole.
+    QString summary(int skippedLines, int lostCards) const;
 
 private:
     // The records as stored, one after another: a tenth of the memory of their texts.
@@ -54,6 +56,7 @@ private:
     int m_withoutName = 0;
     int m_withoutTown = 0;
     int m_fieldsCut = 0;
+    int m_postcodesCut = 0;
     int m_oddPostcodes = 0;
     int m_lettersReplaced = 0;
 };

@@ -74,8 +74,12 @@ QList<QByteArray> logicalLines(QByteArrayView data, int &skipped)
         if (line.endsWith('\r'))
             line.chop(1);
         start = end + 1;
+        // A card's end is never part of a value, whatever the line before it ends with.
+        const bool cardEnds = line.trimmed().toByteArray().toUpper() == "END:VCARD";
         const bool softBreak = !tooLong && current.endsWith('=') && isQuotedPrintable(current);
-        if (softBreak) {
+        if (softBreak && cardEnds)
+            current.chop(1);
+        if (softBreak && !cardEnds) {
             current.chop(1);
             append(line);
         } else if (!line.isEmpty() && (line[0] == ' ' || line[0] == '\t') &&
@@ -241,16 +245,16 @@ AddressRecord::Texts textsOf(const Card &card)
         FieldText::trimmed(card.formattedName).isEmpty() ? fromN : card.formattedName;
     const QString organisation = joined(card.organisation, QStringLiteral(", "));
     const bool organisationCard =
-        card.organisationCard ||
-        (fromN.isEmpty() && FieldText::trimmed(name) == FieldText::trimmed(organisation));
+        card.organisationCard || FieldText::trimmed(name).compare(FieldText::trimmed(organisation),
+                                                                  Qt::CaseInsensitive) == 0;
     AddressRecord::Texts texts{name, organisationCard ? QString() : organisation};
     const auto chosen = [&]() -> const Card::Address * {
         for (const Card::Address &address : card.addresses) {
-            if (address.home)
+            if (address.preferred)
                 return &address;
         }
         for (const Card::Address &address : card.addresses) {
-            if (address.preferred)
+            if (address.home)
                 return &address;
         }
         return card.addresses.isEmpty() ? nullptr : &card.addresses.first();
@@ -286,6 +290,7 @@ Result read(QByteArrayView data)
         const Property property = parseProperty(line);
         const QByteArray value = property.value.trimmed().toUpper();
         if (property.name == "BEGIN" && value == "VCARD") {
+            result.lostCards += card ? 1 : 0;
             card.emplace();
         } else if (property.name == "END" && value == "VCARD") {
             if (card)

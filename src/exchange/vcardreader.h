@@ -9,9 +9,11 @@
 // lines, backslash escapes, quoted-printable values with their character set (2.1), UTF-8
 // otherwise. Each card gives the five texts of an address record:
 // - the name from FN, or from N in Hungarian order (family name first) when there is no FN;
-// - the second name line from ORG when the card is a person's (not an organisation's);
-// - the town, street (with the extended address) and postcode from the first home address, else
-//   the first preferred one, else the first ADR; all three empty when the card has none.
+// - the second name line from ORG when the card is a person's (not an organisation's) and ORG is
+//   not the name itself;
+// - the town, street (with the extended address) and postcode from the first preferred address
+//   (TYPE=pref, or PREF=1 in 4.0), else the first home one, else the first ADR; all three empty
+//   when the card has none.
 // Line breaks and tabs inside values become spaces. Properties the program has no place for
 // (TEL, EMAIL, PHOTO, ...) are skipped.
 namespace VCardReader {
@@ -23,6 +25,8 @@ constexpr qsizetype longestLine = qsizetype(1) << 20;
 struct Result {
     QList<AddressRecord::Texts> addresses;
     int skippedLines = 0;
+    // Cards that a BEGIN:VCARD cut short before their END:VCARD, left out.
+    int lostCards = 0;
 };
 
 Result read(QByteArrayView data);

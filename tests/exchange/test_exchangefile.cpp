@@ -67,6 +67,8 @@ private slots:
     void vCardNameParts();
     void exportOfAnEmptyBookWritesNothing();
     void exportFailureLeavesTheFile();
+    void encodings_data();
+    void encodings();
     void refusals_data();
     void refusals();
     void formatOfName_data();
@@ -218,6 +220,47 @@ void TestExchangeFile::exportFailureLeavesTheFile()
     QVERIFY(QFileInfo("folder").isDir());
 }
 
+void TestExchangeFile::encodings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("expected");
+    const QString csv =
+        QStringLiteral("név;helység;irányítószám\r\nŐri Ödön;Hódmezővásárhely;6800\r\n");
+    const auto utf16 = [](const QString &text, bool littleEndian) {
+        QByteArray bytes = littleEndian ? QByteArray("\xff\xfe") : QByteArray("\xfe\xff");
+        for (const QChar c : text) {
+            const char high = static_cast<char>(c.unicode() >> 8);
+            const char low = static_cast<char>(c.unicode() & 0xff);
+            bytes += littleEndian ? QByteArray{1, low} + high : QByteArray{1, high} + low;
+        }
+        return bytes;
+    };
+    const QStringList oriOdon{"Őri Ödön||Hódmezővásárhely||6800"};
+    QTest::newRow("UTF-16 LE CSV, as Outlook writes it") << utf16(csv, true) << oriOdon;
+    QTest::newRow("UTF-16 BE CSV") << utf16(csv, false) << oriOdon;
+    QTest::newRow("UTF-16 LE vCard") << utf16("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Őri Ödön\r\n"
+                                              "ADR:;;;Hódmezővásárhely;;6800;\r\nEND:VCARD\r\n",
+                                              true)
+                                     << oriOdon;
+    QTest::newRow("decomposed accents")
+        << csv.normalized(QString::NormalizationForm_D).toUtf8() << oriOdon;
+}
+
+void TestExchangeFile::encodings()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, expected);
+    WorkDir dir({{"névjegyek", content}});
+    const ExchangeFile::Incoming incoming = ExchangeFile::read("névjegyek");
+    QCOMPARE(incoming.refusal, QString());
+    QStringList rows;
+    for (const AddressRecord::Texts &texts : incoming.addresses)
+        rows.append(QStringList(texts.begin(), texts.end()).join(u'|'));
+    QCOMPARE(rows, expected);
+    // Stored, each letter is its own byte of the code page: no "?" in place of an accent.
+    QVERIFY(!AddressRecord::fromTexts(incoming.addresses.first()).toBytes().contains('?'));
+}
+
 void TestExchangeFile::refusals_data()
 {
     QTest::addColumn<QString>("name");
@@ -234,7 +277,13 @@ void TestExchangeFile::refusals_data()
         << "phones.csv" << qint64(-1) << QByteArray("Telefon;E-mail\r\n1;a@b\r\n")
         << "A fájl első sora szerint a fájl oszlopai: „Telefon”, „E-mail”.";
     QTest::newRow("an empty file") << "empty.csv" << qint64(0) << QByteArray()
-                                   << "A fájl első sora szerint a fájl nincs fejléce.";
+                                   << "A(z) „empty.csv” fájl üres, nincs benne cím.";
+    QTest::newRow("a UTF-16 byte order mark alone")
+        << "bom.vcf" << qint64(-1) << QByteArray("\xff\xfe")
+        << "A(z) „bom.vcf” fájl üres, nincs benne cím.";
+    QTest::newRow("a UTF-8 byte order mark and a line end")
+        << "bom.csv" << qint64(-1) << QByteArray("\xef\xbb\xbf\r\n")
+        << "A(z) „bom.csv” fájl üres, nincs benne cím.";
 }
 
 void TestExchangeFile::refusals()

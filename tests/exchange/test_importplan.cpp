@@ -5,14 +5,16 @@
 
 namespace {
 
-AddressRecord::Texts address(const QString &name, const QString &town = {}, const QString &street = {},
-                          const QString &postcode = {}, const QString &second = {})
+AddressRecord::Texts address(const QString &name, const QString &town = {},
+                             const QString &street = {}, const QString &postcode = {},
+                             const QString &second = {})
 {
     return {name, second, town, street, postcode};
 }
 
 struct Counts {
-    int total, duplicates, withoutName, withoutTown, fieldsCut, oddPostcodes, lettersReplaced;
+    int total, duplicates, withoutName, withoutTown, fieldsCut, postcodesCut, oddPostcodes;
+    int lettersReplaced;
     int added;
 };
 
@@ -40,37 +42,38 @@ void TestImportPlan::counts_data()
     QTest::addColumn<Counts>("expected");
 
     const auto kiss = address("Kiss Anna", "Győr", "Fő utca 1.", "9021");
-    QTest::newRow("new addresses") << QList{kiss, address("Nagy Éva", "Pécs")}
-                                   << QList<AddressRecord::Texts>{} << Counts{2, 0, 0, 0, 0, 0, 0, 2};
+    QTest::newRow("new addresses")
+        << QList{kiss, address("Nagy Éva", "Pécs")} << QList<AddressRecord::Texts>{}
+        << Counts{2, 0, 0, 0, 0, 0, 0, 0, 2};
     QTest::newRow("already in the book: case, surrounding spaces and padding aside")
         << QList{address("  KISS ANNA ", "győr", "FŐ UTCA 1.  ", "1111"), kiss} << QList{kiss}
-        << Counts{2, 2, 0, 0, 0, 0, 0, 0};
+        << Counts{2, 2, 0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("the same once stored: cut to the width, letters the code page lacks")
         << QList{address(QString(35, u'n') + "egy", "Győr"),
                  address(QString(35, u'n') + "kettő", "Győr"), address("Ōtani", "Tokió"),
                  address("?tani", "Tokió")}
-        << QList{address(QString(35, u'n') + "három", "Győr")} << Counts{4, 3, 0, 0, 0, 0, 1, 1};
+        << QList{address(QString(35, u'n') + "három", "Győr")} << Counts{4, 3, 0, 0, 0, 0, 0, 1, 1};
     QTest::newRow("the same address twice in the file")
         << QList{kiss, kiss, address("Kiss Anna", "Győr", "Másik utca")}
-        << QList<AddressRecord::Texts>{} << Counts{3, 1, 0, 0, 0, 0, 0, 2};
+        << QList<AddressRecord::Texts>{} << Counts{3, 1, 0, 0, 0, 0, 0, 0, 2};
     QTest::newRow("without a name, without a town, also once cut to the width")
         << QList{address("  ", "Pécs"), address("Név Nélkül Helység"), address("", ""),
                  address(QString(35, u' ') + "x", "Pécs"),
                  address("Név", QString(20, u' ') + "Győr")}
-        << QList<AddressRecord::Texts>{} << Counts{5, 0, 3, 2, 1, 0, 0, 2};
+        << QList<AddressRecord::Texts>{} << Counts{5, 0, 3, 2, 1, 0, 0, 0, 2};
     QTest::newRow("fields cut to their width, counted by field")
         << QList{address(QString(36, u'n'), QString(21, u't'), QString(41, u's'), "12345"),
                  address(QString(35, u'm'), QString(20, u't'), QString(40, u's'), "1234")}
-        << QList<AddressRecord::Texts>{} << Counts{2, 0, 0, 0, 4, 1, 0, 2};
+        << QList<AddressRecord::Texts>{} << Counts{2, 0, 0, 0, 4, 1, 0, 0, 2};
     QTest::newRow("postcodes that are not four digits")
         << QList{address("A", "x", {}, "H-1011"), address("B", "x", {}, "101"),
                  address("C", "x", {}, "1011 "), address("D", "x", {}, " 1011"),
                  address("E", "x", {}, "")}
-        << QList<AddressRecord::Texts>{} << Counts{5, 0, 0, 0, 2, 3, 0, 5};
+        << QList<AddressRecord::Texts>{} << Counts{5, 0, 0, 0, 2, 2, 1, 0, 5};
     QTest::newRow("letters the code page lacks (Polish and German ones it has)")
         << QList{address("Łukasz Müller", "Kraków"), address("Ōtani 大谷", "Tokió"),
                  address("Ő Ű", "Ünnep")}
-        << QList<AddressRecord::Texts>{} << Counts{3, 0, 0, 0, 0, 0, 1, 3};
+        << QList<AddressRecord::Texts>{} << Counts{3, 0, 0, 0, 0, 0, 0, 1, 3};
 }
 
 void TestImportPlan::counts()
@@ -87,6 +90,7 @@ void TestImportPlan::counts()
     QCOMPARE(plan.withoutName(), expected.withoutName);
     QCOMPARE(plan.withoutTown(), expected.withoutTown);
     QCOMPARE(plan.fieldsCut(), expected.fieldsCut);
+    QCOMPARE(plan.postcodesCut(), expected.postcodesCut);
     QCOMPARE(plan.oddPostcodes(), expected.oddPostcodes);
     QCOMPARE(plan.lettersReplaced(), expected.lettersReplaced);
     QCOMPARE(plan.accepted(), expected.added);
@@ -111,7 +115,8 @@ void TestImportPlan::findsOnlyIncomingAddressesInTheBook()
 {
     QByteArray book;
     for (int i = 0; i < 1000; ++i)
-        book += AddressRecord::fromTexts(address(QStringLiteral("Név %1").arg(i), "Győr")).toBytes();
+        book +=
+            AddressRecord::fromTexts(address(QStringLiteral("Név %1").arg(i), "Győr")).toBytes();
     // A trailing fragment is not a record.
     book += QByteArray(50, 'x');
     WorkDir dir({{"cimz.dat", book}});
@@ -125,18 +130,25 @@ void TestImportPlan::findsOnlyIncomingAddressesInTheBook()
 void TestImportPlan::summary()
 {
     const ImportPlan plan({address("Kiss Anna", "Győr"), address("Kiss Anna", "Győr"), address(""),
-                           address("Név", "", "", "12"), address("Søren", "Pécs")},
+                           address("Név", "", "", "12"), address("Søren", "Pécs"),
+                           address("Hosszú", "Pécs", "", "76210")},
                           {});
-    QCOMPARE(plan.summary(2),
-             QStringLiteral("A fájlban 5 cím van.\n\r"
-                            "Felvehető: 3.\n\r"
+    // A postcode of five digits loses its last one, and the summary says so.
+    QCOMPARE(plan.records(true).right(AddressRecord::postcodeWidth), QByteArray("7621"));
+    QCOMPARE(plan.summary(2, 1),
+             QStringLiteral("A fájlban 6 cím van.\n\r"
+                            "Felvehető: 4.\n\r"
                             "Már szerepel a címjegyzékben, kimarad: 1.\n\r"
                             "Név nélküli, kimarad: 1.\n\r"
                             "Helység nélküli (csak névvel kerülne be): 1.\n\r"
+                            "Mező, amely nem fér el, és le lesz vágva: 1.\n\r"
+                            "Négy karakternél hosszabb irányítószám, csak az első négy "
+                            "karaktere kerül be: 1.\n\r"
                             "Nem négyjegyű irányítószám (úgy kerül be, ahogy áll): 1.\n\r"
                             "Cím, amelyben a kódlapon nem szereplő betű „?” lesz: 1.\n\r"
-                            "Túl hosszú, ki nem olvasott sor: 2."));
-    QCOMPARE(ImportPlan({address("A", "B")}, {}).summary(0),
+                            "Túl hosszú, ki nem olvasott sor: 2.\n\r"
+                            "Befejezetlen, ki nem olvasott névjegy: 1."));
+    QCOMPARE(ImportPlan({address("A", "B")}, {}).summary(0, 0),
              QStringLiteral("A fájlban 1 cím van.\n\rFelvehető: 1."));
 }
 

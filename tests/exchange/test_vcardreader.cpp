@@ -27,6 +27,7 @@ class TestVCardReader : public QObject {
 private slots:
     void cards_data();
     void cards();
+    void aCardCutShortIsCounted();
     void longLines();
     void recognisesVCards_data();
     void recognisesVCards();
@@ -50,11 +51,27 @@ void TestVCardReader::cards_data()
     QTest::newRow("N in Hungarian order when there is no FN")
         << card("N:Nagy;Péter;Pál;Dr.;PhD\r\nADR:;;;Vác;;2600;\r\n")
         << QStringList{"Dr. Nagy Péter Pál PhD||Vác||2600"};
-    QTest::newRow("home address before the first and the preferred")
+    QTest::newRow("preferred address before the home one and the first")
         << card("ADR;TYPE=work:;;Munka u. 1.;Szeged;;6720;\r\n"
-                "ADR;PREF=1:;;Kedvenc u. 2.;Szolnok;;5000;\r\n"
-                "ADR;TYPE=\"home,voice\":;;Otthon u. 3.;Sopron;;9400;\r\nFN:X\r\n")
+                "ADR;TYPE=\"home,voice\":;;Otthon u. 3.;Sopron;;9400;\r\n"
+                "ADR;PREF=1:;;Kedvenc u. 2.;Szolnok;;5000;\r\nFN:X\r\n")
+        << QStringList{"X||Szolnok|Kedvenc u. 2.|5000"};
+    QTest::newRow("preferred in 2.1, a bare parameter")
+        << card("FN:X\r\nADR;HOME:;;Otthon u. 3.;Sopron;;9400;\r\n"
+                "ADR;WORK;PREF:;;Kedvenc u. 2.;Szolnok;;5000;\r\n")
+        << QStringList{"X||Szolnok|Kedvenc u. 2.|5000"};
+    QTest::newRow("home address before the first")
+        << card("ADR;TYPE=work:;;Munka u. 1.;Szeged;;6720;\r\n"
+                "ADR;TYPE=home:;;Otthon u. 3.;Sopron;;9400;\r\nFN:X\r\n")
         << QStringList{"X||Sopron|Otthon u. 3.|9400"};
+    QTest::newRow("a company whose name is its organisation, with N")
+        << card("N:Példa Kft.;;;;\r\nFN:Példa Kft.\r\nORG:Példa Kft.\r\n")
+        << QStringList{"Példa Kft.||||"};
+    QTest::newRow("a quoted-printable value softly broken just before the end")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\n"
+                      "N;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:T=C3=B3th;Anna=\r\nEND:VCARD\r\n"
+                      "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Második\r\nEND:VCARD\r\n")
+        << QStringList{"Tóth Anna||||", "Második||||"};
     QTest::newRow("preferred address before the first")
         << card("FN:X\r\nADR;TYPE=work:;;Munka u. 1.;Szeged;;6720;\r\n"
                 "ADR;TYPE=WORK,PREF:;;Kedvenc u. 2.;Szolnok;;5000;\r\n")
@@ -110,6 +127,14 @@ void TestVCardReader::cards()
     const VCardReader::Result result = VCardReader::read(data);
     QCOMPARE(rows(result), expected);
     QCOMPARE(result.skippedLines, 0);
+}
+
+void TestVCardReader::aCardCutShortIsCounted()
+{
+    const VCardReader::Result result =
+        VCardReader::read("BEGIN:VCARD\r\nFN:Félbemaradt\r\n" + card("FN:Egész\r\n"));
+    QCOMPARE(rows(result), QStringList{"Egész||||"});
+    QCOMPARE(result.lostCards, 1);
 }
 
 void TestVCardReader::longLines()
