@@ -7,6 +7,7 @@
 #include "postcodes/addressproblemmodel.h"
 #include "postcodes/postcodebook.h"
 
+#include <QAccessibleWidget>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,18 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
+
+namespace {
+
+// Screen readers meet the check window as a window named by its title, not an unnamed pane.
+QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("AddressCheckWindow") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+}
+
+} // namespace
 
 AddressCheckWindow::AddressCheckWindow(MessageBoxes &messages, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window)
@@ -25,6 +38,7 @@ AddressCheckWindow::AddressCheckWindow(MessageBoxes &messages, QWidget *mainWind
 {
     setObjectName(QStringLiteral("addressCheckWindow"));
     setWindowTitle(QStringLiteral("Címjegyzék ellenőrzése"));
+    QAccessible::installFactory(accessibleWindow);
     m_summary->setObjectName(QStringLiteral("checkSummary"));
     m_summary->setWordWrap(true);
 
@@ -49,7 +63,9 @@ AddressCheckWindow::AddressCheckWindow(MessageBoxes &messages, QWidget *mainWind
     QPushButton *refreshButton =
         buttons->addButton(QStringLiteral("&Frissítés"), QDialogButtonBox::ActionRole);
     refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    refreshButton->setShortcut(QKeySequence::Refresh);
+    // A shortcut of the button's own would take the place of its underlined letter.
+    new QShortcut(QKeySequence::Refresh, refreshButton,
+                  [refreshButton] { refreshButton->click(); });
     connect(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
     QPushButton *closeButton = buttons->addButton(QDialogButtonBox::Close);
     closeButton->setText(QStringLiteral("&Bezárás"));
@@ -61,13 +77,16 @@ AddressCheckWindow::AddressCheckWindow(MessageBoxes &messages, QWidget *mainWind
     layout->addWidget(m_table, 1);
     layout->addWidget(buttons);
     resize(660, 380);
-    placeBesideMainWindow();
 }
 
-void AddressCheckWindow::checkAndShow()
+void AddressCheckWindow::checkAndShow(const QRect &keepVisible)
 {
     if (!refresh())
         return;
+    if (!m_placed) {
+        placeBesideMainWindow(keepVisible);
+        m_placed = true;
+    }
     show();
     raise();
     activateWindow();
@@ -105,15 +124,23 @@ bool AddressCheckWindow::refresh()
     return true;
 }
 
-void AddressCheckWindow::placeBesideMainWindow()
+void AddressCheckWindow::placeBesideMainWindow(const QRect &keepVisible)
 {
     const QWidget *mainWindow = parentWidget();
     const QRect main = mainWindow->frameGeometry();
     const QRect screen = mainWindow->screen()->availableGeometry();
-    const int gap = 8;
+    constexpr int gap = 8;
+    constexpr int narrowest = 320;
     int left = main.right() + gap;
-    if (left + width() > screen.right())
-        left = qMax(screen.left(), main.left() - gap - frameGeometry().width());
+    if (left + width() > screen.right()) {
+        left = main.left() - gap - width();
+        if (left < screen.left()) {
+            // No room on either side: over the sender half, clear of what must stay in view.
+            left = screen.left();
+            const int room = keepVisible.left() - gap - screen.left();
+            resize(qBound(narrowest, room, width()), height());
+        }
+    }
     move(left, qBound(screen.top(), main.top(), qMax(screen.top(), screen.bottom() - height())));
 }
 

@@ -22,8 +22,10 @@ public:
     AddressCheckWindow(MessageBoxes &messages, QWidget *mainWindow);
 
     // Checks the address book and brings the window up with what it found; a book that cannot
-    // be read is refused with an error box and opens no window.
-    void checkAndShow();
+    // be read is refused with an error box and opens no window. The first time it opens beside
+    // the main window, or, where the screen has no room, over its part left of keepVisible (the
+    // screen area of the controls the user corrects a record with).
+    void checkAndShow(const QRect &keepVisible);
     // Reads and checks the address book again and shows what it found; false, with an empty
     // table, when the address book cannot be read (the refusal is shown).
     bool refresh();
@@ -33,12 +35,12 @@ signals:
     void recordChosen(qint64 recordNumber, const AddressRecord &record);
 
 private:
-    // Moves the window to the right of the main window, or to its left where the screen ends.
-    void placeBesideMainWindow();
+    void placeBesideMainWindow(const QRect &keepVisible);
     void chooseRow(const QModelIndex &index);
 
     MessageBoxes &m_messages;
     QLabel *m_summary;
     QTableView *m_table;
     AddressProblemModel *m_problems;
+    bool m_placed = false;
 };

@@ -346,7 +346,13 @@ void MainWindow::checkAddressBook()
         connect(m_checkWindow, &AddressCheckWindow::recordChosen, this,
                 &MainWindow::showSelectedRecipient);
     }
-    m_checkWindow->checkAndShow();
+    // The check sends the user to the recipient boxes and "Módosít": the window leaves them in
+    // view.
+    QRect correctingControls = m_form.modifyRecipientButton->geometry();
+    for (const QLineEdit *box : m_form.recipientBoxes)
+        correctingControls |= box->geometry();
+    m_checkWindow->checkAndShow(correctingControls.translated(
+        m_form.modifyRecipientButton->parentWidget()->mapToGlobal(QPoint())));
 }
 
 void MainWindow::showAbout()

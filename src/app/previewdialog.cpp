@@ -2,6 +2,7 @@
 
 #include "app/envelopepictures.h"
 #include "envelope/envelopetype.h"
+#include "files/fieldtext.h"
 #include "printing/enveloperenderer.h"
 #include "printing/pagepreview.h"
 
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,14 +44,13 @@ PreviewDialog::PreviewDialog(const QList<EnvelopePage> &pages, const PrintableAr
                        .arg(pages.size())
                        .arg(area.paper.name()),
                    this);
-    auto *zoomOutButton = new QToolButton(this);
-    zoomOutButton->setText(QStringLiteral("Kicsinyítés"));
+    // Push buttons take Enter while they have the focus; Enter anywhere else prints.
+    auto *zoomOutButton = new QPushButton(QStringLiteral("Kicsinyítés"), this);
     zoomOutButton->setObjectName(QStringLiteral("zoomOut"));
-    auto *zoomInButton = new QToolButton(this);
-    zoomInButton->setText(QStringLiteral("Nagyítás"));
+    auto *zoomInButton = new QPushButton(QStringLiteral("Nagyítás"), this);
     zoomInButton->setObjectName(QStringLiteral("zoomIn"));
-    connect(zoomOutButton, &QToolButton::clicked, this, &PreviewDialog::zoomOut);
-    connect(zoomInButton, &QToolButton::clicked, this, &PreviewDialog::zoomIn);
+    connect(zoomOutButton, &QPushButton::clicked, this, &PreviewDialog::zoomOut);
+    connect(zoomInButton, &QPushButton::clicked, this, &PreviewDialog::zoomIn);
     auto *top = new QHBoxLayout;
     top->addWidget(summary, 1);
     top->addWidget(zoomOutButton);
@@ -65,6 +64,14 @@ PreviewDialog::PreviewDialog(const QList<EnvelopePage> &pages, const PrintableAr
                                          .arg(EnvelopeType::byNumber(pages[i].envelopeType).name)));
         auto *sheet = new QLabel;
         sheet->setObjectName(QStringLiteral("sheet%1").arg(i + 1));
+        sheet->setAccessibleName(QStringLiteral("%1. boríték: %2, %3")
+                                     .arg(i + 1)
+                                     .arg(FieldText::trimmed(pages[i].recipient[0]),
+                                          EnvelopeType::byNumber(pages[i].envelopeType).name));
+        sheet->setAccessibleDescription(
+            EnvelopeRenderer::linesOutside(pages[i], area).isEmpty()
+                ? QStringLiteral("Minden sora a nyomtatható területen van.")
+                : QStringLiteral("Van sora, amely kilóg a nyomtatható területről."));
         column->addWidget(sheet);
         m_sheets.append(sheet);
     }
@@ -83,8 +90,10 @@ PreviewDialog::PreviewDialog(const QList<EnvelopePage> &pages, const PrintableAr
     outsideNote->setVisible(anyLineOutside(pages, area));
 
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Nyomtatás..."), QDialogButtonBox::AcceptRole)
-        ->setObjectName(QStringLiteral("printButton"));
+    QPushButton *printButton =
+        buttons->addButton(QStringLiteral("Nyomtatás..."), QDialogButtonBox::AcceptRole);
+    printButton->setObjectName(QStringLiteral("printButton"));
+    printButton->setDefault(true);
     buttons->addButton(QStringLiteral("Bezárás"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("closeButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -3,6 +3,7 @@
 #include "app/addresslistview.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 
@@ -100,6 +102,10 @@ private slots:
     void doubleClickOrEnterBringsTheRecordIntoTheBoxes();
     void aRowOfABookChangedSinceTheCheckIsNotShown();
     void refreshChecksTheBookAgain();
+    void everyUnderlinedLetterWorks();
+    void theWindowLeavesTheRecipientBoxesAndModifyInView_data();
+    void theWindowLeavesTheRecipientBoxesAndModifyInView();
+    void screenReadersMeetANamedWindow();
     void aBookWithNoProblemSaysSoInOneLine();
     void anEmptyBookSaysSo();
     void anUnreadableBookOpensNoWindow();
@@ -345,6 +351,60 @@ void TestPostcodeCheck::refreshChecksTheBookAgain()
     trigger(f, "checkAction");
     QCOMPARE(f.window.findChildren<QTableView *>(QStringLiteral("checkTable")).size(), 1);
     QVERIFY(checkRows(f).isEmpty());
+}
+
+void TestPostcodeCheck::everyUnderlinedLetterWorks()
+{
+    WindowFixture f({{"cimz.dat", kissPeter + nagyAnna}});
+    f.show();
+    trigger(f, "checkAction");
+    // As the window manager gives the window the keys.
+    QApplication::setActiveWindow(checkWindow(f));
+    QTRY_COMPARE(QApplication::activeWindow(), checkWindow(f));
+    WorkDir::writeFile(QStringLiteral("cimz.dat"), kissPeter + nagyAnna + horvathAgi);
+    // A button's letter clicks it a moment later, as the button is seen pressed first.
+    QTest::keyClick(checkWindow(f), Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE(checkRows(f).size(), 2);
+    WorkDir::writeFile(QStringLiteral("cimz.dat"), kissPeter);
+    QTest::keyClick(checkWindow(f), Qt::Key_F5);
+    QVERIFY(checkRows(f).isEmpty());
+    QTest::keyClick(checkWindow(f), Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(!checkWindow(f)->isVisible());
+}
+
+void TestPostcodeCheck::theWindowLeavesTheRecipientBoxesAndModifyInView_data()
+{
+    QTest::addColumn<QPoint>("mainWindowAt");
+    // The offscreen screen is 800 pixels wide: the main window centred leaves no room beside it.
+    QTest::newRow("no room beside") << QPoint(-1, -1);
+    QTest::newRow("room on the left") << QPoint(800 - 620, 0);
+}
+
+void TestPostcodeCheck::theWindowLeavesTheRecipientBoxesAndModifyInView()
+{
+    QFETCH(QPoint, mainWindowAt);
+    WindowFixture f({{"cimz.dat", kissPeter + nagyAnna}});
+    if (mainWindowAt.x() >= 0)
+        f.window.move(mainWindowAt);
+    f.show();
+    trigger(f, "checkAction");
+    const QRect check = checkWindow(f)->frameGeometry();
+    QVERIFY(checkWindow(f)->isVisible());
+    for (const QString &name : recipientBoxNames + QStringList{"cmd_cmodosit"}) {
+        const QWidget *control = f.window.findChild<QWidget *>(name);
+        const QRect onScreen(control->mapToGlobal(QPoint()), control->size());
+        QVERIFY2(!check.intersects(onScreen), qPrintable(name));
+    }
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(check.topLeft()));
+}
+
+void TestPostcodeCheck::screenReadersMeetANamedWindow()
+{
+    WindowFixture f({{"cimz.dat", kissPeter + nagyAnna}});
+    trigger(f, "checkAction");
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(checkWindow(f));
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Címjegyzék ellenőrzése"));
 }
 
 void TestPostcodeCheck::aBookWithNoProblemSaysSoInOneLine()

@@ -11,10 +11,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 #include <QTranslator>
 #include <QWindow>
 #include <functional>
@@ -98,6 +98,10 @@ void TestQtDialogs::heldKeysNeverAnswer_data()
     QTest::addColumn<Answer>("freshAnswer");
     QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "\r" << Answer::Yes;
     QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << " " << Answer::Yes;
+    QTest::newRow("Alt+I") << int(Qt::Key_I) << Qt::KeyboardModifiers(Qt::AltModifier) << "i"
+                           << Answer::Yes;
+    QTest::newRow("Alt+N") << int(Qt::Key_N) << Qt::KeyboardModifiers(Qt::AltModifier) << "n"
+                           << Answer::No;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << "\x1b"
                             << Answer::No;
 }
@@ -120,15 +124,15 @@ void TestQtDialogs::heldKeysNeverAnswer()
                     qt_handleKeyEvent(window, type, key, modifiers, text, true);
                 QCoreApplication::processEvents();
             }
+            // A button's letter clicks it a moment later: give it that moment.
+            QTest::qWait(300);
             stayedOpen = box->isVisible();
         },
         [&](QMessageBox *box) {
             QWindow *window = box->windowHandle();
             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
                 qt_handleKeyEvent(window, type, key, modifiers, text, false);
-            QCoreApplication::processEvents();
-            if (box->isVisible())
-                box->reject();
+            QTRY_VERIFY(!box->isVisible());
         });
     QVERIFY(stayedOpen);
     QCOMPARE(answer, freshAnswer);
@@ -238,10 +242,26 @@ void TestQtDialogs::previewShowsEverySheetInItsOrientation()
         QCOMPARE_GT(sizes[2].width(), sizes[2].height());
         // The third envelope's recipient runs off the sheet, and the dialog says what red means.
         QVERIFY(dialog.findChild<QLabel *>("outsideNote")->isVisible());
-        dialog.findChild<QToolButton *>("zoomIn")->click();
+        QCOMPARE(dialog.findChild<QLabel *>("sheet2")->accessibleName(),
+                 QStringLiteral("2. boríték: Kovács János, C5 méretű boríték"));
+        QCOMPARE(dialog.findChild<QLabel *>("sheet3")->accessibleDescription(),
+                 QStringLiteral("Van sora, amely kilóg a nyomtatható területről."));
+        // Enter on the focused zoom button zooms, and the dialog stays.
+        auto *zoomIn = dialog.findChild<QPushButton *>("zoomIn");
+        zoomIn->setFocus();
+        QTest::keyClick(zoomIn, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
         QCOMPARE_GT(dialog.findChild<QLabel *>("sheet1")->pixmap().width(), sizes[0].width());
-        dialog.findChild<QPushButton *>(print ? "printButton" : "closeButton")->click();
-        QCOMPARE(dialog.result(), print ? QDialog::Accepted : QDialog::Rejected);
+        if (print) {
+            // Enter anywhere else prints.
+            auto *scroll = dialog.findChild<QScrollArea *>();
+            scroll->setFocus();
+            QTest::keyClick(scroll, Qt::Key_Return);
+            QCOMPARE(dialog.result(), QDialog::Accepted);
+            continue;
+        }
+        dialog.findChild<QPushButton *>("closeButton")->click();
+        QCOMPARE(dialog.result(), QDialog::Rejected);
     }
 }
 
