@@ -3,7 +3,7 @@
 # Usage: install-deps.sh build|test|bench|fuzz|package ...
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev libicu-dev
           qt6-translations-l10n fonts-liberation)
 for purpose in "$@"; do
     case "$purpose" in

@@ -9,15 +9,22 @@
 #include <QLibraryInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <unicode/uversion.h>
 
 namespace {
 
 constexpr quint32 formatMagic = 0x544c4f31; // "TLO1"
 
-// What the order depends on besides the names: the collation, which comes with Qt's version.
+// What the order depends on besides the names: the collation, which Qt takes from ICU. An upgrade
+// of either may sort differently.
 QString collation()
 {
-    return QStringLiteral("hu_HU case-insensitive, Qt ") + QLibraryInfo::version().toString();
+    UVersionInfo icu;
+    u_getVersion(icu);
+    char icuVersion[U_MAX_VERSION_STRING_LENGTH];
+    u_versionToString(icu, icuVersion);
+    return QStringLiteral("hu_HU case-insensitive, Qt %1, ICU %2")
+        .arg(QLibraryInfo::version().toString(), QString::fromLatin1(icuVersion));
 }
 
 bool isWhole(const ListOrderStore::Order &order)

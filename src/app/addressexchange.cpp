@@ -6,6 +6,7 @@
 #include "envelope/envelopesettingsfile.h"
 #include "exchange/exchangefile.h"
 #include "exchange/importplan.h"
+#include "import/legacyimport.h"
 
 #include <QFileInfo>
 
@@ -96,6 +97,18 @@ void AddressExchange::exportFile()
                                         : QStringLiteral("%1 cím került a(z) „%2” fájlba.")
                                               .arg(QString::number(*exported), chosen->path);
     m_messages.message(done, exportTitle, MessageBoxes::Buttons::Ok);
+}
+
+bool AddressExchange::importLegacyFile()
+{
+    const LegacyImport::Result result = LegacyImport::run();
+    if (LegacyImport::unfinished(result)) {
+        m_messages.error(LegacyImport::message(result));
+        return false;
+    }
+    m_messages.message(LegacyImport::message(result), QStringLiteral(" Régi címállomány átvétele"),
+                       MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
+    return true;
 }
 
 bool AddressExchange::refused(const std::optional<FileError> &error)

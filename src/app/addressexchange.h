@@ -12,7 +12,8 @@ class MessageBoxes;
 // Moves addresses between the address book and the files other programs read and write (vCard,
 // CSV). An import shows what it would do and adds nothing until the user agrees; then it adds all
 // the new addresses or, on a failure, none. An export writes the whole address book, in record
-// order, in the format of the file name's extension or else of the chosen filter.
+// order, in the format of the file name's extension or else of the chosen filter. The older
+// program's address file is imported as it is found, and what came of it is told.
 class AddressExchange {
 public:
     AddressExchange(MessageBoxes &messages, FileChooser &files)
@@ -24,6 +25,8 @@ public:
     // Asks for a file and imports it; true when addresses were added to the address book.
     bool importFile();
     void exportFile();
+    // Imports the older address file "cim.dat"; false when it stopped short or did not start.
+    bool importLegacyFile();
 
 private:
     // Shows the plan's summary and asks whether to add the addresses, then, when some have no

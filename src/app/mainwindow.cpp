@@ -14,7 +14,6 @@
 #include "app/windowplacement.h"
 #include "envelope/envelopesettingsfile.h"
 #include "files/fieldtext.h"
-#include "import/legacyimport.h"
 #include "sender/senderlines.h"
 
 #include <QAction>
@@ -25,15 +24,6 @@
 #include <QRadioButton>
 
 namespace {
-
-// Enter in each box of the group but the last moves the focus to the next one.
-template <std::size_t N> void moveFocusOnEnter(const TextBoxGroup<N> &boxes)
-{
-    for (std::size_t i = 0; i + 1 < N; ++i) {
-        QLineEdit *next = boxes[i + 1];
-        QObject::connect(boxes[i], &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
-    }
-}
 
 bool isBlank(const QLineEdit *box)
 {
@@ -77,7 +67,7 @@ void MainWindow::connectControls()
             &MainWindow::recallOwnAddress);
     connect(form.senderSearch, &QLineEdit::textChanged, this, &MainWindow::searchSenders);
     connect(form.senderList, &AddressListView::rowChosen, this, &MainWindow::selectSender);
-    moveFocusOnEnter(form.senderBoxes);
+    form.senderBoxes.moveFocusOnEnter();
 
     for (int envelopeType = 1; envelopeType <= 3; ++envelopeType) {
         connect(form.envelopeTypeOptions[envelopeType - 1], &QRadioButton::clicked, this,
@@ -98,7 +88,7 @@ void MainWindow::connectControls()
     connect(form.addRecipientButton, &QPushButton::clicked, this,
             &MainWindow::addRecipientByButton);
     connect(form.modifyRecipientButton, &QPushButton::clicked, this, &MainWindow::modifyRecipient);
-    moveFocusOnEnter(form.recipientBoxes);
+    form.recipientBoxes.moveFocusOnEnter();
     connect(form.recipientPostcode, &QLineEdit::returnPressed, this, &MainWindow::addRecipient);
     new PostcodeHint(form.recipientPostcode, form.recipientTown);
 }
@@ -207,8 +197,9 @@ void MainWindow::addRecipientByButton()
 
 void MainWindow::addRecipient()
 {
-    if (!confirmRecordChange(QStringLiteral("Biztos felveszi"), m_form.recipientName->text(),
-                             QStringLiteral(" Felvétel az adatállományban !")))
+    if (!m_messages.confirm(
+            ChangeQuestion::about(QStringLiteral("Biztos felveszi"), m_form.recipientName->text()),
+            QStringLiteral(" Felvétel az adatállományban !")))
         return;
     if (refused(AddressFile::append(AddressFile::addressBook, recipientFromBoxes())))
         return;
@@ -281,8 +272,9 @@ void MainWindow::storeOwnAddress()
         m_messages.error(QStringLiteral("Nincs feladó..."));
         return;
     }
-    if (!confirmRecordChange(QStringLiteral("Biztos felveszi"), m_form.senderName->text(),
-                             QStringLiteral(" Saját cím felvétele !")))
+    if (!m_messages.confirm(
+            ChangeQuestion::about(QStringLiteral("Biztos felveszi"), m_form.senderName->text()),
+            QStringLiteral(" Saját cím felvétele !")))
         return;
     const SenderLines sender{m_form.senderBoxes.texts()};
     if (refused(AddressFile::writeRecord(AddressFile::ownAddress, 1, sender.toOwnAddress())))
@@ -315,16 +307,11 @@ void MainWindow::selectSender(const ListedAddress &row)
 
 void MainWindow::importLegacyFile()
 {
-    const LegacyImport::Result result = LegacyImport::run();
-    if (result.appended > 0)
-        m_lists->showAgain();
-    if (LegacyImport::unfinished(result)) {
-        m_messages.error(LegacyImport::message(result));
-        return;
-    }
-    m_messages.message(LegacyImport::message(result), QStringLiteral(" Régi címállomány átvétele"),
-                       MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
-    clearRecipient();
+    const bool finished = m_exchange.importLegacyFile();
+    // Whatever came in shows in the lists.
+    m_lists->showAgain();
+    if (finished)
+        clearRecipient();
 }
 
 void MainWindow::importAddresses()
@@ -346,13 +333,8 @@ void MainWindow::checkAddressBook()
         connect(m_checkWindow, &AddressCheckWindow::recordChosen, this,
                 &MainWindow::showSelectedRecipient);
     }
-    // The check sends the user to the recipient boxes and "Módosít": the window leaves them in
-    // view.
-    QRect correctingControls = m_form.modifyRecipientButton->geometry();
-    for (const QLineEdit *box : m_form.recipientBoxes)
-        correctingControls |= box->geometry();
-    m_checkWindow->checkAndShow(correctingControls.translated(
-        m_form.modifyRecipientButton->parentWidget()->mapToGlobal(QPoint())));
+    // The check sends the user to the recipient boxes and "Módosít": it leaves them in view.
+    m_checkWindow->checkAndShow(m_form.recipientCorrectionArea());
 }
 
 void MainWindow::showAbout()
@@ -451,12 +433,6 @@ EnvelopePage MainWindow::envelopeFromBoxes(int envelopeType) const
 {
     return {envelopeType, m_state.offsets, m_form.senderBoxes.texts(),
             m_form.recipientBoxes.texts()};
-}
-
-bool MainWindow::confirmRecordChange(const QString &question, const QString &name,
-                                     const QString &title)
-{
-    return m_messages.confirm(ChangeQuestion::about(question, name), title);
 }
 
 bool MainWindow::refused(const std::optional<FileError> &error)

@@ -103,9 +103,6 @@ private:
     // recipient of the last one.
     void showLastRecipient(EnvelopePrinting::Outcome outcome, const QString &name);
 
-    // Asks whether to store a record change: the question, the name on a line of its own and
-    // " tételt ?".
-    bool confirmRecordChange(const QString &question, const QString &name, const QString &title);
     // Shows a file operation that the system refused; true when there was one.
     bool refused(const std::optional<FileError> &error);
     // Whether a change of the address book reached the file. A refusal is shown; when a record

@@ -182,6 +182,14 @@ int MainWindowForm::chosenEnvelopeType() const
     return 0;
 }
 
+QRect MainWindowForm::recipientCorrectionArea() const
+{
+    QRect area = modifyRecipientButton->geometry();
+    for (const QLineEdit *box : recipientBoxes)
+        area |= box->geometry();
+    return area.translated(modifyRecipientButton->parentWidget()->mapToGlobal(QPoint()));
+}
+
 void MainWindowForm::clearEnvelopeTypeOptions()
 {
     for (QRadioButton *option : envelopeTypeOptions) {

@@ -60,6 +60,8 @@ struct MainWindowForm {
     int chosenEnvelopeType() const;
     // Leaves no option button selected.
     void clearEnvelopeTypeOptions();
+    // Where on the screen the recipient boxes and "Módosít" are, with which a record is corrected.
+    QRect recipientCorrectionArea() const;
 
     // Client area of the window at its design size, in pixels.
     static constexpr int clientWidth = 8670 / 15;

@@ -38,6 +38,15 @@ public:
         for (TextBox *box : m_boxes)
             box->clear();
     }
+    // Enter in each box but the last moves the focus to the next one.
+    void moveFocusOnEnter() const
+    {
+        for (std::size_t i = 0; i + 1 < N; ++i) {
+            TextBox *next = m_boxes[i + 1];
+            QObject::connect(m_boxes[i], &QLineEdit::returnPressed, next,
+                             [next] { next->setFocus(); });
+        }
+    }
 
 private:
     std::array<TextBox *, N> m_boxes{};

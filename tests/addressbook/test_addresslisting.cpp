@@ -8,8 +8,10 @@
 #include "support/workdir.h"
 
 #include <QCollator>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTest>
 #include <numeric>
 
@@ -222,6 +224,7 @@ void TestAddressListing::aStoreThatDoesNotFitIsNotUsed_data()
     QTest::newRow("a store cut short") << "truncated";
     QTest::newRow("a store of random bytes") << "random";
     QTest::newRow("a stored order that is not every record once") << "duplicate";
+    QTest::newRow("an order sorted without the ICU version in its tag") << "no ICU version";
 }
 
 void TestAddressListing::aStoreThatDoesNotFitIsNotUsed()
@@ -242,6 +245,15 @@ void TestAddressListing::aStoreThatDoesNotFitIsNotUsed()
         QVERIFY(file.resize(file.size() / 2));
     } else if (damage == "random") {
         WorkDir::writeFile(store.path(), QByteArray(3000, '\x5a'));
+    } else if (damage == "no ICU version") {
+        // Sorted by other rules (here backwards), under the same Qt but an unknown ICU.
+        QFile file(store.path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        std::vector<qint64> order = plainCollatorOrder(book);
+        out << quint32(0x544c4f31)
+            << "hu_HU case-insensitive, Qt " + QLibraryInfo::version().toString()
+            << nameFields(book) << QList<quint32>(order.rbegin(), order.rend());
     } else {
         std::vector<qint64> order = recordsUpTo(book.size());
         order[1] = 1;

@@ -1,102 +1,13 @@
-#include "support/windowfixture.h"
-
-#include "app/addresslistview.h"
-
-#include <QAbstractItemModel>
-#include <QAccessible>
-#include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScreen>
-#include <QTableView>
-#include <QTest>
+#include "app/postcodefixture.h"
 
 using Answer = MessageBoxes::Answer;
 
-namespace {
-
-QByteArray record(const QString &name, const QString &town, const QString &postcode)
-{
-    return addressRecordBytes({name, QString(), town, QStringLiteral("Fő utca 1."), postcode});
-}
-
-const QByteArray kissPeter = record("Kiss Péter", "Győr", "9021");
-const QByteArray nagyAnna = record("Nagy Anna", "Pécs", "9021");
-const QByteArray kovacsIlona = record("Kovács Ilona", "Szeged", "");
-const QByteArray vargaOdon = record("Varga Ödön", "Debrecen", "402");
-const QByteArray horvathAgi = record("Horváth Ági", "Eger", "0000");
-const QByteArray szaboEva = record("Szabó Éva", "Budapest XIII.", "1132");
-
-const QString gyorHint = QStringLiteral("A 9021 irányítószám: Győr");
-
-void trigger(WindowFixture &f, const char *action)
-{
-    f.window.findChild<QAction *>(action)->trigger();
-}
-
-QWidget *checkWindow(const WindowFixture &f)
-{
-    return f.window.findChild<QWidget *>(QStringLiteral("addressCheckWindow"));
-}
-
-QTableView *checkTable(const WindowFixture &f)
-{
-    return checkWindow(f)->findChild<QTableView *>(QStringLiteral("checkTable"));
-}
-
-QString checkSummary(const WindowFixture &f)
-{
-    return checkWindow(f)->findChild<QLabel *>(QStringLiteral("checkSummary"))->text();
-}
-
-// The table's rows as shown, top to bottom, each its cells joined by "|".
-QStringList checkRows(const WindowFixture &f)
-{
-    const QAbstractItemModel *model = checkTable(f)->model();
-    QStringList rows;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < model->columnCount(); ++column)
-            cells.append(model->index(row, column).data().toString());
-        rows.append(cells.join(u'|'));
-    }
-    return rows;
-}
-
-void doubleClickRow(const WindowFixture &f, int row)
-{
-    QTableView *table = checkTable(f);
-    const QRect rect = table->visualRect(table->model()->index(row, 1));
-    // A double-click's first press, then the second.
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
-// Whether the box wears the warning look: the palette's tooltip colours.
-bool looksWarned(const QLineEdit *box)
-{
-    return box->palette().color(QPalette::Base) == box->palette().color(QPalette::ToolTipBase) &&
-           box->palette().color(QPalette::Base) != QLineEdit().palette().color(QPalette::Base);
-}
-
-} // namespace
-
-// The postcode hint at the recipient's postcode box, the address-book check window and the
-// About box.
+// The address-book check window: what it lists, how it sorts, brings a record back and is
+// reached by keys, where it opens.
 class TestPostcodeCheck : public QObject {
     Q_OBJECT
 
 private slots:
-    void typingAMismatchShowsTheHintAndNothingElse();
-    void hintFollowsBothBoxes_data();
-    void hintFollowsBothBoxes();
-    void enterInThePostcodeBoxStillAddsWithTheHintShowing();
-    void aRecordBroughtIntoTheBoxesShowsItsHint();
-
     void checkWindowListsEveryKindOfProblem();
     void checkWindowSortsByAnyColumn();
     void doubleClickOrEnterBringsTheRecordIntoTheBoxes();
@@ -109,117 +20,7 @@ private slots:
     void aBookWithNoProblemSaysSoInOneLine();
     void anEmptyBookSaysSo();
     void anUnreadableBookOpensNoWindow();
-
-    void aboutBoxCreditsThePostcodeData();
 };
-
-void TestPostcodeCheck::typingAMismatchShowsTheHintAndNothingElse()
-{
-    WindowFixture f;
-    f.show();
-    QLineEdit *postcode = f.box(QStringLiteral("Text10"));
-    const QPalette plain = postcode->palette();
-    f.box(QStringLiteral("Text8"))->setText(QStringLiteral("Pécs"));
-    postcode->setFocus();
-
-    QTest::keyClicks(postcode, QStringLiteral("902"));
-    QCOMPARE(postcode->toolTip(), QString());
-    QVERIFY(!looksWarned(postcode));
-
-    QTest::keyClick(postcode, Qt::Key_1);
-    QCOMPARE(postcode->toolTip(), gyorHint);
-    QCOMPARE(postcode->accessibleDescription(), gyorHint);
-    QVERIFY(looksWarned(postcode));
-    // Only a look: the text, the focus and the cursor stay where typing left them.
-    QCOMPARE(postcode->text(), QStringLiteral("9021"));
-    QCOMPARE(QApplication::focusWidget(), postcode);
-    QCOMPARE(postcode->cursorPosition(), 4);
-    QVERIFY(f.dialogs.asked().isEmpty());
-    QCOMPARE(QApplication::activeWindow(), &f.window);
-
-    QTest::keyClick(postcode, Qt::Key_Backspace);
-    QCOMPARE(postcode->toolTip(), QString());
-    QCOMPARE(postcode->accessibleDescription(), QString());
-    QCOMPARE(postcode->palette(), plain);
-}
-
-void TestPostcodeCheck::hintFollowsBothBoxes_data()
-{
-    QTest::addColumn<QString>("town");
-    QTest::addColumn<QString>("postcode");
-    QTest::addColumn<QString>("hint");
-
-    QTest::newRow("match") << "Győr"
-                           << "9021"
-                           << "";
-    QTest::newRow("match, case and spaces aside") << " győr "
-                                                  << "9021"
-                                                  << "";
-    QTest::newRow("Budapest district") << "Budapest XIII."
-                                       << "1132"
-                                       << "";
-    QTest::newRow("mismatch") << "Pécs"
-                              << "9021" << gyorHint;
-    QTest::newRow("empty town: suggestion") << ""
-                                            << "9021" << gyorHint;
-    QTest::newRow("unknown") << "Győr"
-                             << "0000"
-                             << "Ismeretlen irányítószám";
-    QTest::newRow("still typing") << "Pécs"
-                                  << "902"
-                                  << "";
-}
-
-void TestPostcodeCheck::hintFollowsBothBoxes()
-{
-    QFETCH(QString, town);
-    QFETCH(QString, postcode);
-    QFETCH(QString, hint);
-
-    WindowFixture f;
-    QLineEdit *postcodeBox = f.box(QStringLiteral("Text10"));
-    // Postcode first, then the town: the hint follows whichever changes.
-    postcodeBox->setText(postcode);
-    f.box(QStringLiteral("Text8"))->setText(town);
-    QCOMPARE(postcodeBox->toolTip(), hint);
-    QCOMPARE(looksWarned(postcodeBox), !hint.isEmpty());
-}
-
-void TestPostcodeCheck::enterInThePostcodeBoxStillAddsWithTheHintShowing()
-{
-    WindowFixture f;
-    f.show();
-    f.setTexts(recipientBoxNames, {"Nagy Anna", "", "Pécs", "Fő utca 1.", ""});
-    QLineEdit *postcode = f.box(QStringLiteral("Text10"));
-    postcode->setFocus();
-    QTest::keyClicks(postcode, QStringLiteral("9021"));
-    QCOMPARE(postcode->toolTip(), gyorHint);
-
-    f.dialogs.answer({Answer::Yes});
-    QTest::keyClick(postcode, Qt::Key_Return);
-    QCOMPARE(f.dialogs.asked().size(), 1);
-    QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral(" Felvétel az adatállományban !"));
-    // Stored as typed, mismatch and all; the boxes empty and the hint with them.
-    QCOMPARE(WorkDir::readFile(QStringLiteral("cimz.dat")), nagyAnna);
-    QCOMPARE(f.texts(recipientBoxNames), QStringList(5, QString()));
-    QCOMPARE(QApplication::focusWidget(), f.box(QStringLiteral("Text6")));
-    QCOMPARE(postcode->toolTip(), QString());
-    QVERIFY(!looksWarned(postcode));
-}
-
-void TestPostcodeCheck::aRecordBroughtIntoTheBoxesShowsItsHint()
-{
-    WindowFixture f({{"cimz.dat", kissPeter + nagyAnna}});
-    f.show();
-    f.button(QStringLiteral("cmd_cimzett_keres"))->click();
-    QLineEdit *postcode = f.box(QStringLiteral("Text10"));
-    f.clickLine(QStringLiteral("List2"), 1);
-    QCOMPARE(f.box(QStringLiteral("Text6"))->text(), padded("Nagy Anna", 35));
-    QCOMPARE(postcode->toolTip(), gyorHint);
-    f.clickLine(QStringLiteral("List2"), 0);
-    QCOMPARE(f.box(QStringLiteral("Text6"))->text(), padded("Kiss Péter", 35));
-    QCOMPARE(postcode->toolTip(), QString());
-}
 
 void TestPostcodeCheck::checkWindowListsEveryKindOfProblem()
 {
@@ -435,23 +236,6 @@ void TestPostcodeCheck::anUnreadableBookOpensNoWindow()
     QCOMPARE(f.dialogs.asked()[0].title, QStringLiteral("! H I B A ! "));
     QVERIFY(f.dialogs.asked()[0].text.contains(QStringLiteral("cimz.dat")));
     QVERIFY(!checkWindow(f) || !checkWindow(f)->isVisible());
-}
-
-void TestPostcodeCheck::aboutBoxCreditsThePostcodeData()
-{
-    WindowFixture f;
-    trigger(f, "aboutAction");
-    QCOMPARE(f.dialogs.asked().size(), 1);
-    const ScriptedDialogs::Message &about = f.dialogs.asked()[0];
-    QCOMPARE(about.title, QStringLiteral("Névjegy"));
-    QCOMPARE(about.buttons, MessageBoxes::Buttons::Ok);
-    QCOMPARE(about.icon, MessageBoxes::Icon::Information);
-    const QStringList lines = about.text.split(u'\n');
-    QCOMPARE(lines.first(), QStringLiteral("Tamrelo – borítékcímző program"));
-    QCOMPARE(lines[1], QStringLiteral("Változat: " TAMRELO_VERSION));
-    QVERIFY(
-        lines.contains(QStringLiteral("Irányítószám-adatok: GeoNames (geonames.org), CC BY 4.0")));
-    QVERIFY(about.text.contains(QStringLiteral("minden garancia nélkül")));
 }
 
 QTEST_MAIN(TestPostcodeCheck)
