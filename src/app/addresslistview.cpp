@@ -1,6 +1,7 @@
 #include "app/addresslistview.h"
 
 #include "addressbook/addresslistmodel.h"
+#include "app/accessibleaddresslist.h"
 
 #include <QKeyEvent>
 
@@ -8,6 +9,7 @@ AddressListView::AddressListView(QWidget *parent)
     : QListView(parent)
     , m_model(new AddressListModel(this))
 {
+    QAccessible::installFactory(AccessibleAddressList::create);
     setModel(m_model);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

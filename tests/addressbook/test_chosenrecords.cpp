@@ -1,5 +1,6 @@
 #include "addressbook/recipientfixture.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -45,6 +46,7 @@ private slots:
     void deleteWithoutAHighlightedLineIsRefused();
     void ctrlClickThatRemovesTheHighlightChoosesNothing();
     void aClickOnAStaleLineRemakesTheList();
+    void screenReadersMeetTheLinesAndTheirHighlight();
 };
 
 void TestChosenRecords::modifyNamesTheStoredRecordAndTheNewData_data()
@@ -197,6 +199,38 @@ void TestChosenRecords::aClickOnAStaleLineRemakesTheList()
                          "elkészült; válassza ki újra a címet."});
     QCOMPARE(f.recipientBoxes(), (QStringList{"", "", "", "", ""}));
     QCOMPARE(namesOf(f.recipientList()->rows()), (QStringList{"Kiss/1", "kovács/2"}));
+}
+
+void TestChosenRecords::screenReadersMeetTheLinesAndTheirHighlight()
+{
+    Fixture f;
+    f.run("cmd_cimzett_keres");
+    f.clickLine("List2", 0);
+    f.clickLine("List2", 2, Qt::ControlModifier);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(f.recipientList());
+    QCOMPARE(list->role(), QAccessible::List);
+    QVERIFY(list->state().multiSelectable);
+    QCOMPARE(list->childCount(), 3);
+    QStringList names;
+    QList<bool> selected;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *line = list->child(i);
+        QCOMPARE(line->role(), QAccessible::ListItem);
+        QCOMPARE(list->indexOfChild(line), i);
+        QCOMPARE(line->parent(), list);
+        names.append(line->text(QAccessible::Name));
+        selected.append(line->state().selected);
+    }
+    // The lines read as the list shows them, the padded name and the record number.
+    QCOMPARE(names, f.recipientList()->lines());
+    QCOMPARE(selected, (QList<bool>{true, false, true}));
+    QCOMPARE(list->focusChild(), list->child(2));
+    // The sender list takes one line at a time.
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.list("List1"))->state().multiSelectable);
+    // A list made anew gives lines of the new rows.
+    QTest::keyClicks(f.box("Text11"), "ki");
+    QCOMPARE(list->childCount(), 1);
+    QCOMPARE(list->child(0)->text(QAccessible::Name), f.recipientList()->lines().first());
 }
 
 QTEST_MAIN(TestChosenRecords)
