@@ -36,8 +36,8 @@ GeneratedAddressBook::GeneratedAddressBook(int records)
         const QString name = surname(i * 37 % 100) + u' ' + QString::fromUtf8(givenNames[i % 8]) +
                              u' ' + QString::number(i);
         file.write(AddressRecord::fromTexts({name, QString(), QStringLiteral("Győr"),
-                                          QStringLiteral("Fő utca %1.").arg(i % 200),
-                                          QStringLiteral("9021")})
+                                             QStringLiteral("Fő utca %1.").arg(i % 200),
+                                             QStringLiteral("9021")})
                        .toBytes());
     }
 }

@@ -62,10 +62,11 @@ void importFile(benchmark::State &state, const QByteArray &content)
         const ExchangeFile::Incoming incoming = ExchangeFile::read(QStringLiteral("import"));
         const FileResult<QSet<QString>> inBook =
             ImportPlan::findInBook(AddressFile::addressBook, incoming.addresses);
-        const bool failed =
-            !inBook || AddressFile::appendAll(AddressFile::addressBook,
-                                              ImportPlan(incoming.addresses, *inBook).records(true));
-        if (failed || QFile(AddressFile::addressBook).size() != state.range(0) * AddressRecord::size)
+        const bool failed = !inBook || AddressFile::appendAll(
+                                           AddressFile::addressBook,
+                                           ImportPlan(incoming.addresses, *inBook).records(true));
+        if (failed ||
+            QFile(AddressFile::addressBook).size() != state.range(0) * AddressRecord::size)
             state.SkipWithError("the import did not add every address");
     }
     state.counters["rss_growth_MB"] = static_cast<double>(peakResidentBytes() - memoryBefore) / 1e6;

@@ -14,7 +14,10 @@ struct EnvelopeOffsetsRecord {
 
     // envelopeType is the envelope type, 1 to 3.
     EnvelopeOffsets group(int envelopeType) const { return groups.at(envelopeType - 1); }
-    void setGroup(int envelopeType, const EnvelopeOffsets &offsets) { groups.at(envelopeType - 1) = offsets; }
+    void setGroup(int envelopeType, const EnvelopeOffsets &offsets)
+    {
+        groups.at(envelopeType - 1) = offsets;
+    }
 
     // Bytes missing from a short record read as zero.
     static EnvelopeOffsetsRecord fromBytes(const QByteArray &bytes);

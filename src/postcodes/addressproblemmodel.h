@@ -6,9 +6,9 @@
 
 // The records the address-book check found, a row each: record number, name, town, postcode and
 // the settlements the postcode serves (or why it serves none). Each row carries its record number
-// under AddressListModel::RecordNumberRole, as the address lists' rows do. It sorts itself: the record number
-// as a number, the texts in Hungarian alphabetical order whatever the system's language, ties in
-// record order.
+// under AddressListModel::RecordNumberRole, as the address lists' rows do. It sorts itself: the
+// record number as a number, the texts in Hungarian alphabetical order whatever the system's
+// language, ties in record order.
 class AddressProblemModel : public QAbstractTableModel {
     Q_OBJECT
 

@@ -120,7 +120,8 @@ void draw(QPainter &painter, const EnvelopePage &page)
 
 PrintPage page(const EnvelopePage &envelope)
 {
-    return {EnvelopeType::byNumber(envelope.envelopeType).orientation, [envelope](QPainter &painter) {
+    return {EnvelopeType::byNumber(envelope.envelopeType).orientation,
+            [envelope](QPainter &painter) {
                 draw(painter, envelope);
             }};
 }

@@ -11,7 +11,8 @@ namespace PagePreview {
 
 QImage render(const EnvelopePage &envelope, const PrintableArea &area, qreal pixelsPerMm)
 {
-    const QPageLayout::Orientation orientation = EnvelopeType::byNumber(envelope.envelopeType).orientation;
+    const QPageLayout::Orientation orientation =
+        EnvelopeType::byNumber(envelope.envelopeType).orientation;
     const QSizeF sheetMm =
         QPageLayout(area.paper, orientation, QMarginsF()).fullRect(QPageLayout::Millimeter).size();
     QImage image(qCeil(sheetMm.width() * pixelsPerMm), qCeil(sheetMm.height() * pixelsPerMm),

@@ -121,7 +121,8 @@ void draw(QPainter &painter, const EnvelopePage &envelope, const QSizeF &area)
 
 PrintPage page(const EnvelopePage &envelope, const PrintableArea &area)
 {
-    const QPageLayout::Orientation orientation = EnvelopeType::byNumber(envelope.envelopeType).orientation;
+    const QPageLayout::Orientation orientation =
+        EnvelopeType::byNumber(envelope.envelopeType).orientation;
     const QSizeF size = area.sizeMm(orientation);
     return {orientation, [envelope, size](QPainter &painter) {
                 draw(painter, envelope, size);

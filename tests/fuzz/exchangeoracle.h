@@ -21,7 +21,8 @@ void checkImport(const QList<AddressRecord::Texts> &addresses, const Read &read)
         std::abort();
     Writer writer;
     for (qsizetype at = 0; at < records.size(); at += AddressRecord::size)
-        writer.add(AddressRecord::fromBytes(QByteArrayView(records).sliced(at, AddressRecord::size)));
+        writer.add(
+            AddressRecord::fromBytes(QByteArrayView(records).sliced(at, AddressRecord::size)));
     if (ImportPlan(read(writer.bytes()), {}).records(true) != records)
         std::abort();
 }

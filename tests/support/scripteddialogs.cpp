@@ -3,7 +3,7 @@
 #include <QPrinter>
 
 MessageBoxes::Answer ScriptedDialogs::message(const QString &text, const QString &title,
-                                             Buttons buttons, Icon icon)
+                                              Buttons buttons, Icon icon)
 {
     m_asked.append({text, title, buttons, icon});
     if (m_whileAsking)
