@@ -16,7 +16,14 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 stop() {
     if [[ -f "$root/cupsd.pid" ]]; then
-        kill "$(cat "$root/cupsd.pid")" 2>/dev/null || true
+        local pid
+        pid=$(cat "$root/cupsd.pid")
+        kill "$pid" 2>/dev/null || true
+        # It writes its cache as it ends: the folder is only free to remove once it has gone.
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
         rm -f "$root/cupsd.pid"
     fi
 }
