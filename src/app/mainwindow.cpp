@@ -235,10 +235,10 @@ void MainWindow::deleteRecipient()
     if (!records || !m_messages.confirm(ChangeQuestion::remove(*records),
                                         QStringLiteral(" Törlés az adatállományból !")))
         return;
-    QList<AddressFile::NumberedRecord> doomed;
+    QList<AddressFile::NumberedRecord> toDelete;
     for (qsizetype i = 0; i < rows.size(); ++i)
-        doomed.append({rows[i].recordNumber, records->at(i)});
-    if (!applied(AddressFile::deleteRecords(AddressFile::addressBook, doomed)))
+        toDelete.append({rows[i].recordNumber, records->at(i)});
+    if (!applied(AddressFile::deleteRecords(AddressFile::addressBook, toDelete)))
         return;
     // The records after them moved up: nothing stays chosen, and the lists show the new numbers.
     m_state.recipient.clear();
