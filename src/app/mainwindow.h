@@ -26,10 +26,12 @@ struct UserDialogs;
  * chosen recipient) is the ProgramState member; RecipientSelection owns the chosen recipient and
  * writes a change at its number only while the file still holds that record as it was read.
  * AddressLists fills the two lists from the address book, rows that carry their record numbers,
- * and keeps the book's order. EnvelopePrinting owns the print job (the one place its count lives)
- * and the dialogs around it; envelopes collect in it until the user ends the job, and only then is
- * the printer chosen and every page drawn for it. PostcodeHint watches the recipient's postcode
- * and town as they are typed or shown; AddressCheckWindow checks the whole address book.
+ * and keeps the book's order; a click, a delete and a batch act on list rows, each read again and
+ * checked against its line first, while a modify acts on the chosen recipient. EnvelopePrinting
+ * owns the print job (the one place its count lives) and the dialogs around it; envelopes collect
+ * in it until the user ends the job, and only then is the printer chosen and every page drawn for
+ * it. PostcodeHint watches the recipient's postcode and town as they are typed or shown;
+ * AddressCheckWindow checks the whole address book.
  *
  * Every way of leaving (the "Kilépés" menu answered Yes, the window's close button, the session
  * ending) closes the window, and closeEvent alone decides whether it may close: with envelopes
