@@ -4,6 +4,7 @@
 
 #include <QListView>
 
+class AddressLineDelegate;
 class AddressListModel;
 
 // One of the two sorted address lists. It shows the rows it is given in their order; choosing a
@@ -35,6 +36,9 @@ protected:
 private:
     void chooseIndex(const QModelIndex &index);
     int selectedRowCount() const;
+    // The width, in pixels, of the widest of the rows' lines.
+    int widestLine(const ListedAddresses &rows) const;
 
     AddressListModel *m_model;
+    AddressLineDelegate *m_delegate;
 };

@@ -15,6 +15,7 @@ private slots:
     void searchAsYouType_data();
     void searchAsYouType();
     void fullListSelectsTheLastRecord();
+    void everyLineShowsWholeWithItsNumber();
     void clickAndArrowKeysLoadTheLine();
     void clickReachesRecordsBeyond9999();
     void enterInSearchBoxBringsTheSelectionBack();
@@ -68,6 +69,23 @@ void TestRecipientLookup::fullListSelectsTheLastRecord()
     // Deleting the key leaves the last list in place.
     f.box("Text11")->clear();
     QCOMPARE(f.recipientList()->lines().size(), 3);
+}
+
+void TestRecipientLookup::everyLineShowsWholeWithItsNumber()
+{
+    // The first line listed is the narrowest; the lines after it must not be cut to its width.
+    Fixture f(recordBytes("Ábel", "Eger") +
+              recordBytes("Kovácsné Szentgyörgyi Wilhelmina", "Győr") +
+              recordBytes("Zoltán Mihály Őrs", "Pécs"));
+    f.run("cmd_cimzett_keres");
+    AddressListView *list = f.recipientList();
+    QCOMPARE(list->lines().size(), 3);
+    for (int row = 0; row < 3; ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        QVERIFY2(list->visualRect(index).width() >=
+                     list->fontMetrics().horizontalAdvance(list->lines()[row]),
+                 qPrintable(list->lines()[row]));
+    }
 }
 
 void TestRecipientLookup::clickAndArrowKeysLoadTheLine()
