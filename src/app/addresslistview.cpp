@@ -6,10 +6,9 @@
 #include "app/addresslinedelegate.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <cmath>
 #include <vector>
-
-#include <QKeyEvent>
 
 AddressListView::AddressListView(QWidget *parent)
     : QListView(parent)
