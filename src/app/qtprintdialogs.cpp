@@ -3,12 +3,27 @@
 #include "app/previewdialog.h"
 #include "printing/printeroutput.h"
 
+#include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 
 bool QtPrintDialogs::choosePrinter(QPrinter &printer)
 {
     QPrintDialog dialog(&printer, m_parent);
+    // A queue may be set up to print both sides; envelopes and test sheets go out on one side
+    // unless the user picks two-sided here, whichever printer is chosen.
+    const auto oneSided = [&dialog] {
+        auto *none = dialog.findChild<QRadioButton *>(QStringLiteral("noDuplex"));
+        if (none && none->isEnabled())
+            none->setChecked(true);
+    };
+    oneSided();
+    if (auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers"))) {
+        // After the dialog's own handler has set the new printer's defaults.
+        QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, oneSided,
+                         Qt::QueuedConnection);
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -7,6 +7,8 @@
 #   tamrelo-margins  leaves 12 pt left, 18 pt top, 8 pt right and 20 pt bottom of the upright
 #                    sheet, and turns landscape pages anticlockwise (Plus90)
 #   tamrelo-turned   the same margins, turning landscape pages clockwise (Minus90)
+#   tamrelo-duplex   the whole sheet, printing both sides unless a job says otherwise, as many
+#                    office printers are set up
 # Usage: cups-queue.sh start|stop FOLDER
 set -euo pipefail
 
@@ -29,7 +31,8 @@ stop() {
 }
 
 # A PPD for an A4 printer that takes PDF: the imageable area ("left bottom right top" in points
-# from the sheet's lower left corner) and the landscape turn.
+# from the sheet's lower left corner), the landscape turn and, when given, the default of its
+# two-sided printing.
 ppd() {
     cat <<PPD
 *PPD-Adobe: "4.3"
@@ -67,6 +70,17 @@ ppd() {
 *DefaultPaperDimension: A4
 *PaperDimension A4/A4: "595 842"
 PPD
+    if [[ -n "${3:-}" ]]; then
+        cat <<PPD
+*OpenUI *Duplex/2-Sided Printing: PickOne
+*OrderDependency: 10 AnySetup *Duplex
+*DefaultDuplex: $3
+*Duplex None/Off: "<</Duplex false>>setpagedevice"
+*Duplex DuplexNoTumble/Long Edge: "<</Duplex true/Tumble false>>setpagedevice"
+*Duplex DuplexTumble/Short Edge: "<</Duplex true/Tumble true>>setpagedevice"
+*CloseUI: *Duplex
+PPD
+    fi
 }
 
 if [[ "$action" == stop ]]; then
@@ -130,7 +144,8 @@ done
 ppd "0 0 595 842" Plus90 > "$root/ppd/tamrelo-whole.ppd"
 ppd "12 20 587 824" Plus90 > "$root/ppd/tamrelo-margins.ppd"
 ppd "12 20 587 824" Minus90 > "$root/ppd/tamrelo-turned.ppd"
-for queue in tamrelo-whole tamrelo-margins tamrelo-turned; do
+ppd "0 0 595 842" Plus90 DuplexNoTumble > "$root/ppd/tamrelo-duplex.ppd"
+for queue in tamrelo-whole tamrelo-margins tamrelo-turned tamrelo-duplex; do
     lpadmin -p "$queue" -E -v "tamrelo-pdf:$root/out/$queue.pdf" -P "$root/ppd/$queue.ppd" 2>/dev/null
 done
 lpstat -p

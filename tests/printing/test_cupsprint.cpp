@@ -1,4 +1,5 @@
 #include "app/addresslistview.h"
+#include "app/qtprintdialogs.h"
 #include "support/environmentskip.h"
 #include "support/pdfreader.h"
 #include "support/testbytes.h"
@@ -6,13 +7,17 @@
 #include "support/windowfixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using Answer = MessageBoxes::Answer;
 
@@ -118,6 +123,8 @@ private slots:
     void aBatchOfFiveIsOneJobOfFivePages();
     void cancelledJobsSendNothing();
     void aRefusingQueueIsReported();
+    void aTwoSidedQueuePrintsOneSidedUnlessChosen_data();
+    void aTwoSidedQueuePrintsOneSidedUnlessChosen();
 };
 
 void TestCupsPrint::initTestCase()
@@ -317,6 +324,48 @@ void TestCupsPrint::aRefusingQueueIsReported()
     QCOMPARE(parts[1], QString::number(0x0506)); // IPP: not accepting jobs
     QCOMPARE(receivedJobs(queue), jobsBefore);
     QCOMPARE(f.window.printJob().envelopeCount(), 0);
+}
+
+void TestCupsPrint::aTwoSidedQueuePrintsOneSidedUnlessChosen_data()
+{
+    QTest::addColumn<bool>("pickTwoSided");
+    QTest::addColumn<QString>("sides");
+    QTest::newRow("the dialog accepted as it opens") << false << "sides=one-sided";
+    QTest::newRow("two-sided picked in the dialog") << true << "sides=two-sided-long-edge";
+}
+
+// The queue's printer prints both sides unless told otherwise; the real print dialog is used, as
+// it is what takes a queue's defaults.
+void TestCupsPrint::aTwoSidedQueuePrintsOneSidedUnlessChosen()
+{
+    QFETCH(bool, pickTwoSided);
+    QFETCH(QString, sides);
+    const QString queue = QStringLiteral("tamrelo-duplex");
+    WorkDir dir;
+    ScriptedDialogs dialogs;
+    QtPrintDialogs printDialogs;
+    MainWindow window(UserDialogs{dialogs, dialogs, printDialogs});
+    window.findChild<QLineEdit *>("Text1")->setText(QStringLiteral("Szabó Anna"));
+    window.findChild<QLineEdit *>("Text6")->setText(QStringLiteral("Kovács János"));
+    QFile::remove(printedFile(queue));
+    QTimer::singleShot(0, qApp, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        // The user picks the queue from the dialog's list.
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->findText(queue));
+        QCoreApplication::processEvents();
+        if (pickTwoSided)
+            dialog->findChild<QRadioButton *>(QStringLiteral("duplexLong"))->click();
+        dialog->accept();
+    });
+    dialogs.answer({Answer::No});
+    window.findChild<QPushButton *>("cmd_nyomtat")->click();
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
+    const QStringList options =
+        QString::fromUtf8(WorkDir::readFile(printedFile(queue) + ".options")).split(u' ');
+    QVERIFY2(options.contains(sides), qPrintable(options.join(u' ')));
 }
 
 QTEST_MAIN_WITH_ENVIRONMENT_SKIPS(TestCupsPrint)
