@@ -3,12 +3,12 @@
 # given folder (its configuration, spool, socket, programs and output); the machine's own
 # printing is left alone. Its queues hand each job's final PDF to pdf-backend.sh, which keeps it
 # as out/<queue>.pdf:
-#   tamrelo-whole    prints on the whole A4 sheet
-#   tamrelo-margins  leaves 12 pt left, 18 pt top, 8 pt right and 20 pt bottom of the upright
-#                    sheet, and turns landscape pages anticlockwise (Plus90)
-#   tamrelo-turned   the same margins, turning landscape pages clockwise (Minus90)
-#   tamrelo-duplex   the whole sheet, printing both sides unless a job says otherwise, as many
-#                    office printers are set up
+#   tamrelo-whole     prints on the whole A4 sheet
+#   tamrelo-margins   leaves 12 pt left, 18 pt top, 8 pt right and 20 pt bottom of the upright
+#                     sheet, and turns landscape pages anticlockwise (Plus90)
+#   tamrelo-turned    the same margins, turning landscape pages clockwise (Minus90)
+#   tamrelo-twosided  the whole sheet, printing both sides unless a job says otherwise, as many
+#                     office printers are set up
 # Usage: cups-queue.sh start|stop FOLDER
 set -euo pipefail
 
@@ -144,8 +144,8 @@ done
 ppd "0 0 595 842" Plus90 > "$root/ppd/tamrelo-whole.ppd"
 ppd "12 20 587 824" Plus90 > "$root/ppd/tamrelo-margins.ppd"
 ppd "12 20 587 824" Minus90 > "$root/ppd/tamrelo-turned.ppd"
-ppd "0 0 595 842" Plus90 DuplexNoTumble > "$root/ppd/tamrelo-duplex.ppd"
-for queue in tamrelo-whole tamrelo-margins tamrelo-turned tamrelo-duplex; do
+ppd "0 0 595 842" Plus90 DuplexNoTumble > "$root/ppd/tamrelo-twosided.ppd"
+for queue in tamrelo-whole tamrelo-margins tamrelo-turned tamrelo-twosided; do
     lpadmin -p "$queue" -E -v "tamrelo-pdf:$root/out/$queue.pdf" -P "$root/ppd/$queue.ppd" 2>/dev/null
 done
 lpstat -p

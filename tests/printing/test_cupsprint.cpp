@@ -340,7 +340,7 @@ void TestCupsPrint::aTwoSidedQueuePrintsOneSidedUnlessChosen()
 {
     QFETCH(bool, pickTwoSided);
     QFETCH(QString, sides);
-    const QString queue = QStringLiteral("tamrelo-duplex");
+    const QString queue = QStringLiteral("tamrelo-twosided");
     WorkDir dir;
     ScriptedDialogs dialogs;
     QtPrintDialogs printDialogs;
