@@ -60,7 +60,12 @@ ImportPlan::ImportPlan(const QList<AddressRecord::Texts> &incoming, const QSet<Q
     for (const AddressRecord::Texts &texts : incoming) {
         // Names and towns are judged as stored: a name of many spaces before its letters is
         // none once it is cut to its width.
-        const AddressRecord stored = AddressRecord::fromTexts(texts);
+        AddressRecord stored = AddressRecord::fromTexts(texts);
+        // A second name line that only repeats the name (a company's card gives its name as
+        // its organisation too) is left empty.
+        if (FieldText::trimmed(stored.name2)
+                .compare(FieldText::trimmed(stored.name), Qt::CaseInsensitive) == 0)
+            stored.name2 = AddressRecord().name2;
         if (blank(stored.name)) {
             ++m_withoutName;
             continue;

@@ -8,8 +8,9 @@
 #include <QString>
 #include <optional>
 
-// What an import of addresses into the address book would do, before anything is written. An
-// address without a name is left out, and so is one already in the address book (or earlier in
+// What an import of addresses into the address book would do, before anything is written. A
+// second name line that only repeats the name is left empty. An address without a name is left
+// out, and so is one already in the address book (or earlier in
 // the same file): same name, town and street, compared without surrounding spaces and without
 // regard to case. An address without a town goes in with what it has only when the user agrees.
 // The plan also counts what storing changes: fields cut to their width, postcodes longer than four

@@ -33,6 +33,7 @@ private slots:
     void recordsWithAndWithoutTown();
     void findsOnlyIncomingAddressesInTheBook();
     void summary();
+    void aSecondLineRepeatingTheNameIsLeftEmpty();
 };
 
 void TestImportPlan::counts_data()
@@ -150,6 +151,20 @@ void TestImportPlan::summary()
                             "Befejezetlen, ki nem olvasott névjegy: 1."));
     QCOMPARE(ImportPlan({address("A", "B")}, {}).summary(0, 0),
              QStringLiteral("A fájlban 1 cím van.\n\rFelvehető: 1."));
+}
+
+void TestImportPlan::aSecondLineRepeatingTheNameIsLeftEmpty()
+{
+    // As stored, cut to the field's width, the first organisation is the name in capitals.
+    const QString sameOnceCut = "PÉLDA KFT." + QString(30, u' ') + "Győri telephely";
+    const ImportPlan plan({address("Példa Kft.", "Győr", {}, "9027", sameOnceCut),
+                           address("Példa Kft.", "Pécs", {}, "7621", "Példa Kft. Pécsi telephely")},
+                          {});
+    QCOMPARE(plan.records(true),
+             AddressRecord::fromTexts({"Példa Kft.", {}, "Győr", {}, "9027"}).toBytes() +
+                 AddressRecord::fromTexts(
+                     {"Példa Kft.", "Példa Kft. Pécsi telephely", "Pécs", {}, "7621"})
+                     .toBytes());
 }
 
 QTEST_GUILESS_MAIN(TestImportPlan)
