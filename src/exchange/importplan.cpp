@@ -43,6 +43,11 @@ FileResult<QSet<QString>> ImportPlan::findInBook(const QString &fileName,
     AddressFile book(fileName);
     if (auto error = book.open(RecordFile::Access::Read))
         return *error;
+    return findIn(book, wanted);
+}
+
+FileResult<QSet<QString>> ImportPlan::findIn(AddressFile &book, const QSet<QString> &wanted)
+{
     QSet<QString> inBook;
     if (auto error = book.scan([&](qint64, QByteArrayView record) {
             const QString key = identity(AddressRecord::fromBytes(record));

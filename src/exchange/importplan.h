@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class AddressFile;
+
 // What an import of addresses into the address book would do, before anything is written. A
 // second name line that only repeats the name is left empty. An address without a name is left
 // out, and so is one already in the address book (or earlier in
@@ -31,6 +33,8 @@ public:
     // only those are kept, so that a large address book costs no memory.
     static FileResult<QSet<QString>> findInBook(const QString &fileName,
                                                 const QList<AddressRecord::Texts> &incoming);
+    // The identities of wanted that the open address file holds.
+    static FileResult<QSet<QString>> findIn(AddressFile &book, const QSet<QString> &wanted);
 
     int total() const { return m_total; }
     int duplicates() const { return m_duplicates; }

@@ -109,17 +109,13 @@ LegacyImport::Result LegacyImport::run()
     if ((result.error = readError))
         return result;
 
-    QSet<QString> inBook;
-    if ((result.error = addressBook.scan([&](qint64, QByteArrayView record) {
-            const QString identity = ImportPlan::identity(AddressRecord::fromBytes(record));
-            if (seen.contains(identity))
-                inBook.insert(identity);
-        })))
+    const FileResult<QSet<QString>> inBook = ImportPlan::findIn(addressBook, seen);
+    if ((result.error = inBook.error()))
         return result;
-    if (!inBook.isEmpty()) {
+    if (!inBook->isEmpty()) {
         QByteArray fresh;
         for (qsizetype i = 0; i < identities.size(); ++i) {
-            if (inBook.contains(identities[i]))
+            if (inBook->contains(identities[i]))
                 ++result.duplicates;
             else
                 fresh +=
