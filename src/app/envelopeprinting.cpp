@@ -3,8 +3,8 @@
 #include "app/messageboxes.h"
 #include "app/printdialogs.h"
 #include "files/fieldtext.h"
+#include "printing/cupsqueue.h"
 #include "printing/enveloperenderer.h"
-#include "printing/printeroutput.h"
 #include "printing/testsheet.h"
 
 #include <QPrinter>
@@ -13,10 +13,30 @@ namespace {
 
 const QString jobTitle = QStringLiteral(" Boríték nyomtatás ");
 
+const QString keptJob =
+    QStringLiteral("A borítékok a nyomtatási feladatban maradtak: a hiba elhárítása után a "
+                   "Boríték menü „Várakozó borítékok nyomtatása...” parancsával újra "
+                   "nyomtathatók.");
+
 // A printer set up as the print dialog first shows it.
 void prepare(QPrinter &printer)
 {
     printer.setCopyCount(1);
+}
+
+QString heldText(const HeldJob &held)
+{
+    QString text =
+        held.reason == HeldJob::Reason::PrinterStopped
+            ? QStringLiteral("A(z) „%1” nyomtató le van állítva: a feladat a nyomtatási sorban "
+                             "vár, amíg a nyomtatót el nem indítják.")
+                  .arg(held.queue)
+            : QStringLiteral("A feladatot a(z) „%1” nyomtató sora visszatartja: addig nem "
+                             "nyomtatódik ki, amíg el nem engedik.")
+                  .arg(held.queue);
+    if (!held.printerMessage.isEmpty())
+        text += QStringLiteral("\n\rA nyomtató üzenete: ") + held.printerMessage;
+    return text;
 }
 
 } // namespace
@@ -43,7 +63,14 @@ EnvelopePrinting::Outcome EnvelopePrinting::addBatch(const QList<EnvelopePage> &
 
 EnvelopePrinting::Outcome EnvelopePrinting::addAll(const QList<EnvelopePage> &envelopes)
 {
-    if (envelopes.isEmpty() || !acceptLinesOutside(envelopes))
+    if (envelopes.isEmpty())
+        return Outcome::NotAdded;
+    // Unknown while the print system has not answered; the pages are checked again against the
+    // printer chosen in the print dialog.
+    const std::optional<PrintableArea> area = m_printDialogs.defaultPrintableArea();
+    const QString question = envelopes.size() > 1 ? QStringLiteral("Mégis nyomtatja a borítékokat?")
+                                                  : QStringLiteral("Mégis nyomtatja a borítékot?");
+    if (area && !acceptLinesOutside(envelopes, *area, question))
         return Outcome::NotAdded;
     for (const EnvelopePage &envelope : envelopes)
         m_job.add(envelope);
@@ -55,7 +82,9 @@ EnvelopePrinting::Outcome EnvelopePrinting::addAll(const QList<EnvelopePage> &en
     case MessageBoxes::Answer::Yes:
         return Outcome::Waiting;
     case MessageBoxes::Answer::No:
-        submit();
+        // Cancelling the print dialog here ends the job unprinted, as the user chose.
+        if (submit() == Printed::Cancelled)
+            m_job.abandon();
         return Outcome::JobEnded;
     default:
         m_job.abandon();
@@ -68,23 +97,29 @@ bool EnvelopePrinting::preview(const std::optional<EnvelopePage> &current)
     QList<EnvelopePage> pages = m_job.pages();
     if (current)
         pages.append(*current);
-    if (pages.isEmpty() || !m_printDialogs.preview(pages, m_printDialogs.defaultPrintableArea()))
+    const PrintableArea area = m_printDialogs.defaultPrintableArea().value_or(PrintableArea{});
+    if (pages.isEmpty() || !m_printDialogs.preview(pages, area))
         return false;
-    QPrinter printer(QPrinter::HighResolution);
-    prepare(printer);
-    if (!m_printDialogs.choosePrinter(printer))
+    if (print(pages) != Printed::Done)
         return false;
     m_job.abandon();
-    print(EnvelopeRenderer::pages(pages), printer);
     return current.has_value();
+}
+
+void EnvelopePrinting::printWaitingEnvelopes()
+{
+    if (m_job.isOpen())
+        submit();
 }
 
 void EnvelopePrinting::printTestSheet(const EnvelopePage &envelope)
 {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer);
-    if (m_printDialogs.choosePrinter(printer))
-        print({TestSheet::page(envelope, PrinterOutput::printableArea(printer))}, printer);
+    if (!m_printDialogs.choosePrinter(printer, 1))
+        return;
+    const PrintableArea area = PrinterOutput::printableArea(printer);
+    handOn({TestSheet::page(envelope, area)}, printer, area, {});
 }
 
 bool EnvelopePrinting::offerWaitingEnvelopes()
@@ -102,36 +137,81 @@ bool EnvelopePrinting::offerWaitingEnvelopes()
     case MessageBoxes::Answer::Cancel:
         return false;
     case MessageBoxes::Answer::Yes:
-        submit();
-        break;
+        return submit() == Printed::Done;
     default:
         m_job.abandon();
-        break;
+        return true;
     }
-    return true;
 }
 
-void EnvelopePrinting::submit()
+EnvelopePrinting::Printed EnvelopePrinting::submit()
+{
+    const Printed printed = print(m_job.pages());
+    if (printed == Printed::Done)
+        m_job.abandon();
+    return printed;
+}
+
+EnvelopePrinting::Printed EnvelopePrinting::print(const QList<EnvelopePage> &envelopes)
 {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer);
-    const QList<PrintPage> pages = EnvelopeRenderer::pages(m_job.take());
-    if (m_printDialogs.choosePrinter(printer))
-        print(pages, printer);
-}
-
-void EnvelopePrinting::print(const QList<PrintPage> &pages, const QPrinter &printer)
-{
-    if (const auto failure = PrinterOutput::print(pages, printer)) {
-        m_messages.message(failure->description + QStringLiteral("\r\nHibakód száma : ") +
-                               QString::number(failure->number),
-                           QStringLiteral("!  H I B A  ! "), MessageBoxes::Buttons::Ok);
+    for (;;) {
+        if (!m_printDialogs.choosePrinter(printer, static_cast<int>(envelopes.size())))
+            return Printed::Cancelled;
+        const QList<EnvelopePage> chosen = PrinterOutput::chosenPages(envelopes, printer);
+        if (chosen.isEmpty())
+            return Printed::Cancelled;
+        const PrintableArea area = PrinterOutput::printableArea(printer);
+        const QString where = printer.outputFormat() == QPrinter::PdfFormat
+                                  ? QStringLiteral("Fájl: „%1”").arg(printer.outputFileName())
+                                  : QStringLiteral("Nyomtató: „%1”").arg(printer.printerName());
+        const QString question =
+            where + QStringLiteral(", papír: %1.\n\rMégis nyomtatja? (Nem: vissza a nyomtatási "
+                                   "ablakhoz.)")
+                        .arg(area.paper.name());
+        if (acceptLinesOutside(chosen, area, question))
+            return handOn(EnvelopeRenderer::pages(chosen), printer, area,
+                          m_job.isOpen() ? keptJob : QString());
     }
 }
 
-bool EnvelopePrinting::acceptLinesOutside(const QList<EnvelopePage> &envelopes)
+EnvelopePrinting::Printed EnvelopePrinting::handOn(const QList<PrintPage> &pages,
+                                                   const QPrinter &printer,
+                                                   const PrintableArea &area,
+                                                   const QString &jobNote)
 {
-    const PrintableArea area = m_printDialogs.defaultPrintableArea();
+    const PrinterOutput::Outcome outcome = PrinterOutput::print(pages, printer, area);
+    if (const auto &failure = outcome.failure) {
+        const QString note = jobNote.isEmpty() ? QString() : QStringLiteral("\n\r") + jobNote;
+        m_messages.message(failure->description + note + QStringLiteral("\r\nHibakód száma : ") +
+                               QString::number(failure->number),
+                           QStringLiteral("!  H I B A  ! "), MessageBoxes::Buttons::Ok);
+        return Printed::Failed;
+    }
+    if (const auto &held = outcome.held) {
+        const QString ifCancelled =
+            jobNote.isEmpty() ? QString()
+                              : QStringLiteral("\n\rHa törli, a borítékok a program nyomtatási "
+                                               "feladatában maradnak, és később újra "
+                                               "nyomtathatók.");
+        if (m_messages.confirm(heldText(*held) +
+                                   QStringLiteral("\n\rTörli a feladatot a nyomtatási sorból?") +
+                                   ifCancelled,
+                               jobTitle)) {
+            if (CupsQueue(held->queue).cancel(held->jobId))
+                return Printed::Failed;
+            m_messages.error(QStringLiteral("A feladat nem törölhető a(z) „%1” nyomtató sorából; "
+                                            "a nyomtató elindításakor kinyomtatódik.")
+                                 .arg(held->queue));
+        }
+    }
+    return Printed::Done;
+}
+
+bool EnvelopePrinting::acceptLinesOutside(const QList<EnvelopePage> &envelopes,
+                                          const PrintableArea &area, const QString &question)
+{
     QStringList quoted;
     QStringList recipients;
     for (const EnvelopePage &envelope : envelopes) {
@@ -153,7 +233,5 @@ bool EnvelopePrinting::acceptLinesOutside(const QList<EnvelopePage> &envelopes)
         which = QStringLiteral("Ezek a sorok kilógnak a nyomtatható területről: %1.")
                     .arg(quoted.join(QStringLiteral(", ")));
     }
-    const QString question = envelopes.size() > 1 ? QStringLiteral("Mégis nyomtatja a borítékokat?")
-                                                  : QStringLiteral("Mégis nyomtatja a borítékot?");
     return m_messages.confirm(which + QStringLiteral("\n\r") + question, jobTitle);
 }

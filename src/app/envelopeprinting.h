@@ -1,6 +1,8 @@
 #pragma once
 
 #include "printing/envelopepage.h"
+#include "printing/printablearea.h"
+#include "printing/printeroutput.h"
 #include "printing/printjob.h"
 #include "printing/printpage.h"
 
@@ -12,7 +14,8 @@ class QPrinter;
 
 // Printing envelopes, from the first envelope of a job to the printer: the job question after
 // each envelope, the print dialog that ends the job, the preview, the plain-paper test sheet, and
-// the offer to print the envelopes still waiting when the program ends. It owns the print job.
+// the offer to print the envelopes still waiting when the program ends. It owns the print job,
+// and keeps it whenever the envelopes did not reach the printer.
 class EnvelopePrinting {
 public:
     EnvelopePrinting(MessageBoxes &messages, PrintDialogs &printDialogs);
@@ -43,18 +46,30 @@ public:
     // nothing. True when the current envelope was printed.
     bool preview(const std::optional<EnvelopePage> &current);
 
+    // Prints the envelopes waiting in the job through the print dialog; its Cancel keeps them.
+    void printWaitingEnvelopes();
+
     // Prints the test sheet of the envelope's type and offsets as a job of its own.
     void printTestSheet(const EnvelopePage &envelope);
 
-    // Offers to print the envelopes waiting in an open job; false when the user cancels.
+    // Offers to print the envelopes waiting in an open job; false when the program should not
+    // end: the user cancels, or the envelopes did not reach the printer.
     bool offerWaitingEnvelopes();
 
 private:
-    // Ends the job through the print dialog; its Cancel throws the job away.
-    void submit();
-    void print(const QList<PrintPage> &pages, const QPrinter &printer);
+    enum class Printed { Cancelled, Failed, Done };
+
+    // Ends the job through the print dialog, keeping it unless it reached the printer.
+    Printed submit();
+    // The print dialog, then the check of every chosen page against the printer and paper chosen
+    // (back to the dialog when the user says so), then the printer.
+    Printed print(const QList<EnvelopePage> &envelopes);
+    // Hands the pages on and tells the user what went wrong; jobNote says what became of the job.
+    Printed handOn(const QList<PrintPage> &pages, const QPrinter &printer,
+                   const PrintableArea &area, const QString &jobNote);
     Outcome addAll(const QList<EnvelopePage> &envelopes);
-    bool acceptLinesOutside(const QList<EnvelopePage> &envelopes);
+    bool acceptLinesOutside(const QList<EnvelopePage> &envelopes, const PrintableArea &area,
+                            const QString &question);
 
     MessageBoxes &m_messages;
     PrintDialogs &m_printDialogs;

@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -58,6 +59,10 @@ void MainWindow::connectControls()
     connect(form.aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
     connect(form.selectionPrintAction, &QAction::triggered, this,
             &MainWindow::printForSelectedRecipients);
+    connect(form.waitingPrintAction, &QAction::triggered, this,
+            [this] { m_printing.printWaitingEnvelopes(); });
+    connect(form.envelopeMenu, &QMenu::aboutToShow, this,
+            [this] { m_form.waitingPrintAction->setEnabled(m_printing.job().isOpen()); });
     connect(form.recipientList, &AddressListView::selectionCountChanged, this,
             &MainWindow::showSelectionCount);
 

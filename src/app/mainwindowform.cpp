@@ -205,7 +205,7 @@ void MainWindowForm::setupMenus(QMainWindow *window)
     exitAction = bar->addAction(QStringLiteral("&Kilépés"));
     exitAction->setObjectName(QStringLiteral("mnu_kilep"));
 
-    QMenu *envelopeMenu = bar->addMenu(QStringLiteral("&Boríték"));
+    envelopeMenu = bar->addMenu(QStringLiteral("&Boríték"));
     envelopeMenu->setObjectName(QStringLiteral("envelopeMenu"));
     previewAction = command(envelopeMenu, QStringLiteral("&Előnézet..."),
                             QStringLiteral("previewAction"), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
@@ -215,6 +215,9 @@ void MainWindowForm::setupMenus(QMainWindow *window)
         command(envelopeMenu, QStringLiteral("&Borítékok a kijelölt címzetteknek..."),
                 QStringLiteral("selectionPrintAction"), Qt::CTRL | Qt::SHIFT | Qt::Key_P);
     selectionPrintAction->setEnabled(false);
+    waitingPrintAction = command(envelopeMenu, QStringLiteral("&Várakozó borítékok nyomtatása..."),
+                                 QStringLiteral("waitingPrintAction"));
+    waitingPrintAction->setEnabled(false);
 
     QMenu *addressBookMenu = bar->addMenu(QStringLiteral("&Címtár"));
     addressBookMenu->setObjectName(QStringLiteral("addressBookMenu"));

@@ -10,6 +10,7 @@ class ClickablePicture;
 class QAction;
 class QLabel;
 class QMainWindow;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -44,8 +45,9 @@ class QWidget;
 //
 // The commands beyond the control table live in menus to the right of "Kilépés", all made in
 // setupMenus: the "Boríték" menu's previewAction ("Előnézet..."), testPrintAction
-// ("Próbanyomat sima papírra...") and selectionPrintAction ("Borítékok a kijelölt
-// címzetteknek..."), the "Címtár" menu's deleteAction ("Törlés..."), importAction
+// ("Próbanyomat sima papírra..."), selectionPrintAction ("Borítékok a kijelölt
+// címzetteknek...") and waitingPrintAction ("Várakozó borítékok nyomtatása..."), the "Címtár"
+// menu's deleteAction ("Törlés..."), importAction
 // ("Importálás..."), exportAction ("Exportálás...") and checkAction ("Címjegyzék
 // ellenőrzése..."), and, last, the "Súgó" menu's aboutAction ("Névjegy..."). The label
 // selectionCount, in the free
@@ -74,6 +76,8 @@ struct MainWindowForm {
     QAction *importAction = nullptr;
     QAction *exportAction = nullptr;
     QAction *selectionPrintAction = nullptr;
+    QAction *waitingPrintAction = nullptr;
+    QMenu *envelopeMenu = nullptr;
     QAction *checkAction = nullptr;
     QAction *aboutAction = nullptr;
 

@@ -4,6 +4,7 @@
 #include "printing/printablearea.h"
 
 #include <QList>
+#include <optional>
 
 class QPrinter;
 
@@ -13,10 +14,13 @@ class PrintDialogs {
 public:
     virtual ~PrintDialogs() = default;
 
-    // Shows the system's print dialog for the printer; false when the user cancels it.
-    virtual bool choosePrinter(QPrinter &printer) = 0;
-    // Where the printer that the print dialog offers first prints: its paper and printable area.
-    virtual PrintableArea defaultPrintableArea() = 0;
+    // Shows the system's print dialog for a job of that many pages; false when the user cancels
+    // it.
+    virtual bool choosePrinter(QPrinter &printer, int pageCount) = 0;
+    // Where the printer that the print dialog offers first prints: its own default paper and
+    // printable area. Nothing while the print system has not answered; asking never holds the
+    // window for more than a moment.
+    virtual std::optional<PrintableArea> defaultPrintableArea() = 0;
     // Shows the envelope pages as they would print in the area; true when the user asks to print
     // them.
     virtual bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) = 0;

@@ -1,16 +1,17 @@
 #include "app/qtprintdialogs.h"
 
 #include "app/previewdialog.h"
-#include "printing/printeroutput.h"
 
 #include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 
-bool QtPrintDialogs::choosePrinter(QPrinter &printer)
+bool QtPrintDialogs::choosePrinter(QPrinter &printer, int pageCount)
 {
     QPrintDialog dialog(&printer, m_parent);
+    // A page range counts envelopes of the job, so it ends at the job's last one.
+    dialog.setMinMax(1, pageCount);
     // A queue may be set up to print both sides; envelopes and test sheets go out on one side
     // unless the user picks two-sided here, whichever printer is chosen.
     const auto oneSided = [&dialog] {
@@ -27,10 +28,9 @@ bool QtPrintDialogs::choosePrinter(QPrinter &printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-PrintableArea QtPrintDialogs::defaultPrintableArea()
+std::optional<PrintableArea> QtPrintDialogs::defaultPrintableArea()
 {
-    const QPrinter printer(QPrinter::HighResolution);
-    return PrinterOutput::printableArea(printer);
+    return m_defaultPaper.area();
 }
 
 bool QtPrintDialogs::preview(const QList<EnvelopePage> &pages, const PrintableArea &area)

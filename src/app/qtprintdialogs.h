@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/printdialogs.h"
+#include "printing/defaultprinterpaper.h"
 
 class QWidget;
 
@@ -15,10 +16,11 @@ public:
 
     void setParent(QWidget *parent) { m_parent = parent; }
 
-    bool choosePrinter(QPrinter &printer) override;
-    PrintableArea defaultPrintableArea() override;
+    bool choosePrinter(QPrinter &printer, int pageCount) override;
+    std::optional<PrintableArea> defaultPrintableArea() override;
     bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) override;
 
 private:
     QWidget *m_parent;
+    DefaultPrinterPaper m_defaultPaper{std::chrono::milliseconds(500)};
 };

@@ -3,44 +3,49 @@
 #include <QFile>
 
 #include <cups/cups.h>
-#include <cups/ppd.h>
 
 #include <memory>
 #include <vector>
 
 namespace {
 
-// The printer's turn for landscape pages: +90 (anticlockwise) or -90, as the queue's PPD gives
-// it. The PPD functions are the only way to it; CUPS marks them deprecated without a replacement
-// that carries this value.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-int ppdLandscapeTurn(const char *queue)
+// What the scheduler's status means, in the user's words.
+QString statusText(ipp_status_t status)
 {
-    const char *ppdPath = cupsGetPPD(queue);
-    if (!ppdPath)
-        return 90;
-    const std::unique_ptr<ppd_file_t, decltype(&ppdClose)> ppd(ppdOpenFile(ppdPath), &ppdClose);
-    QFile::remove(QString::fromLocal8Bit(ppdPath));
-    return ppd ? ppd->landscape : 90;
+    switch (status) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+        return QStringLiteral("A nyomtató most nem fogad nyomtatási feladatot.");
+    case IPP_STATUS_ERROR_NOT_FOUND:
+        return QStringLiteral("A nyomtató nem található a nyomtatási rendszerben.");
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+        return QStringLiteral("Ehhez a nyomtatóhoz nincs nyomtatási jogosultsága.");
+    case IPP_STATUS_ERROR_BUSY:
+        return QStringLiteral("A nyomtató foglalt; próbálja újra később.");
+    case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+        return QStringLiteral("A nyomtató nem tudja kinyomtatni ezt a dokumentumot.");
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+    case IPP_STATUS_ERROR_INTERNAL:
+    case IPP_STATUS_ERROR_DEVICE:
+    case IPP_STATUS_ERROR_TEMPORARY:
+        return QStringLiteral("A nyomtatási rendszer most nem érhető el.");
+    default:
+        return QStringLiteral("A nyomtatási rendszer nem vette át a feladatot.");
+    }
 }
-#pragma GCC diagnostic pop
 
 } // namespace
 
 CupsQueue::CupsQueue(const QString &name)
-    : m_queue(name.section(u'/', 0, 0).toUtf8())
+    : m_name(name.section(u'/', 0, 0))
+    , m_queue(m_name.toUtf8())
 {
 }
 
-PrintableArea::LandscapeTurn CupsQueue::landscapeTurn() const
-{
-    return ppdLandscapeTurn(m_queue.constData()) < 0 ? PrintableArea::LandscapeTurn::Clockwise
-                                                     : PrintableArea::LandscapeTurn::Anticlockwise;
-}
-
-std::optional<PrintFailure> CupsQueue::submit(const QString &pdfPath, const QString &title,
-                                              const Options &options) const
+std::variant<int, PrintFailure> CupsQueue::submit(const QString &pdfPath, const QString &title,
+                                                  const Options &options) const
 {
     std::vector<cups_option_t> cupsOptions;
     cupsOptions.reserve(options.size());
@@ -51,7 +56,39 @@ std::optional<PrintFailure> CupsQueue::submit(const QString &pdfPath, const QStr
                                     title.toUtf8().constData(),
                                     static_cast<int>(cupsOptions.size()), cupsOptions.data());
     if (jobId > 0)
-        return std::nullopt;
-    return PrintFailure{QString::fromUtf8(cupsLastErrorString()),
-                        static_cast<int>(cupsLastError())};
+        return jobId;
+    const ipp_status_t status = cupsLastError();
+    return PrintFailure{statusText(status) + QStringLiteral(" (") +
+                            QString::fromUtf8(cupsLastErrorString()) + u')',
+                        static_cast<int>(status)};
+}
+
+std::optional<HeldJob> CupsQueue::held(int jobId) const
+{
+    const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t *)> dest(
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, m_queue.constData(), nullptr),
+        [](cups_dest_t *d) { cupsFreeDests(1, d); });
+    if (dest) {
+        const auto option = [&dest](const char *name) {
+            return QString::fromUtf8(cupsGetOption(name, dest->num_options, dest->options));
+        };
+        if (option("printer-state").toInt() == IPP_PSTATE_STOPPED)
+            return HeldJob{m_name, jobId, HeldJob::Reason::PrinterStopped,
+                           option("printer-state-message")};
+    }
+    cups_job_t *jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, m_queue.constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+    bool isHeld = false;
+    for (int i = 0; i < count; ++i)
+        isHeld = isHeld || (jobs[i].id == jobId && jobs[i].state == IPP_JSTATE_HELD);
+    cupsFreeJobs(count, jobs);
+    if (isHeld)
+        return HeldJob{m_name, jobId, HeldJob::Reason::JobHeld, {}};
+    return std::nullopt;
+}
+
+bool CupsQueue::cancel(int jobId) const
+{
+    return cupsCancelJob2(CUPS_HTTP_DEFAULT, m_queue.constData(), jobId, 0) == IPP_STATUS_OK;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/printablearea.h"
+#include "printing/heldjob.h"
 #include "printing/printfailure.h"
 
 #include <QByteArray>
@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 #include <utility>
+#include <variant>
 
 // A print queue of the CUPS scheduler, named as the print dialog names it ("queue" or
 // "queue/instance").
@@ -17,15 +18,16 @@ public:
 
     explicit CupsQueue(const QString &name);
 
-    // Which way the queue turns a landscape page onto the upright sheet, as its PPD says
-    // ("LandscapeOrientation"); anticlockwise when it says nothing.
-    PrintableArea::LandscapeTurn landscapeTurn() const;
-
-    // Hands a PDF file to the queue as one job. The failure carries the scheduler's own words
-    // and status when it does not take the job (a stopped or refusing queue, a lost scheduler).
-    std::optional<PrintFailure> submit(const QString &pdfPath, const QString &title,
-                                       const Options &options) const;
+    // Hands a PDF file to the queue as one job, and gives its number. The failure says in
+    // Hungarian why the scheduler did not take the job, then its own words and status.
+    std::variant<int, PrintFailure> submit(const QString &pdfPath, const QString &title,
+                                           const Options &options) const;
+    // The job, when it waits on a stopped printer or is held in the queue.
+    std::optional<HeldJob> held(int jobId) const;
+    // Takes the job off the queue; false when the scheduler refuses.
+    bool cancel(int jobId) const;
 
 private:
+    QString m_name;
     QByteArray m_queue;
 };

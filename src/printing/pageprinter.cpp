@@ -1,5 +1,7 @@
 #include "printing/pageprinter.h"
 
+#include "files/fileerror.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -34,8 +36,13 @@ std::optional<PrintFailure> writePdf(const QString &path, const QList<PrintPage>
                                      const PrintableArea &area)
 {
     QSaveFile file(path);
+    const auto notWritten = [&] {
+        return PrintFailure{
+            FileError(FileError::Operation::Write, path, file.errorString()).message(),
+            PrintFailure::fileNotWritten};
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return PrintFailure{QStringLiteral("A nyomtató nem indítható el.")};
+        return notWritten();
     QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral("Tamrelo"));
     writer.setTitle(QStringLiteral("Borítékok"));
@@ -44,7 +51,7 @@ std::optional<PrintFailure> writePdf(const QString &path, const QList<PrintPage>
     if (auto failure = print(writer, pages, area))
         return failure;
     if (!file.commit())
-        return PrintFailure{QStringLiteral("A nyomtatási feladat nem fejezhető be.")};
+        return notWritten();
     return std::nullopt;
 }
 

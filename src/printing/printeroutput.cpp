@@ -2,6 +2,7 @@
 
 #include "printing/cupsqueue.h"
 #include "printing/pageprinter.h"
+#include "printing/queuepaper.h"
 
 #include <QPrintEngine>
 #include <QPrinter>
@@ -51,23 +52,31 @@ PrintableArea printableArea(const QPrinter &printer)
     layout.setUnits(QPageLayout::Point);
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return {layout.pageSize(), {}, PrintableArea::LandscapeTurn::Anticlockwise};
-    // Qt reads the margins from the queue's PPD for the upright sheet, whatever the orientation.
+    const std::optional<QueuePaper> paper = QueuePaper::read(printer.printerName());
+    if (paper) {
+        if (auto area = paper->area(layout.pageSize()))
+            return *area;
+    }
+    // A paper the PPD does not list: Qt's margins for it, rounded to whole points. Qt reads them
+    // for the upright sheet, whatever the orientation.
     return {layout.pageSize(), layout.minimumMargins(),
-            CupsQueue(printer.printerName()).landscapeTurn()};
+            paper ? paper->landscapeTurn() : PrintableArea::LandscapeTurn::Anticlockwise};
 }
 
-std::optional<PrintFailure> print(const QList<PrintPage> &pages, const QPrinter &printer)
+Outcome print(const QList<PrintPage> &pages, const QPrinter &printer, const PrintableArea &area)
 {
-    const PrintableArea area = printableArea(printer);
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        return PagePrinter::writePdf(printer.outputFileName(), pages, area);
+        return {PagePrinter::writePdf(printer.outputFileName(), pages, area), {}};
 
     const QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("envelopes.pdf"));
     if (auto failure = PagePrinter::writePdf(pdf, pages, area))
-        return failure;
+        return {failure, {}};
     const CupsQueue queue(printer.printerName());
-    return queue.submit(pdf, QStringLiteral("Borítékok"), jobOptions(printer));
+    const auto submitted = queue.submit(pdf, QStringLiteral("Borítékok"), jobOptions(printer));
+    if (const auto *failure = std::get_if<PrintFailure>(&submitted))
+        return {*failure, {}};
+    return {{}, queue.held(std::get<int>(submitted))};
 }
 
 } // namespace PrinterOutput

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "printing/heldjob.h"
 #include "printing/printablearea.h"
 #include "printing/printfailure.h"
 #include "printing/printpage.h"
 
 #include <QList>
+#include <QPrinter>
 #include <optional>
-
-class QPrinter;
 
 // Sends the pages of an ended job where the print dialog pointed: into the PDF file it named
 // (drawn from the page's corner, as a file has no unprintable margin), or to the CUPS queue it
@@ -15,10 +15,27 @@ class QPrinter;
 // dialog's copies and options. Nothing reaches a printer unless every page was drawn.
 namespace PrinterOutput {
 
-std::optional<PrintFailure> print(const QList<PrintPage> &pages, const QPrinter &printer);
+// What became of a job handed on: printed or on its way (neither set), not taken, or taken by a
+// queue that keeps it waiting.
+struct Outcome {
+    std::optional<PrintFailure> failure;
+    std::optional<HeldJob> held;
+};
 
-// Where the printer prints: its paper, and for a CUPS queue the printer's own margins turned the
-// queue's way; a PDF file is printed to its edges.
+Outcome print(const QList<PrintPage> &pages, const QPrinter &printer, const PrintableArea &area);
+
+// Where the printer prints: the paper chosen, and for a CUPS queue the margins its PPD gives for
+// that paper, exactly, turned the queue's way; a PDF file is printed to its edges.
 PrintableArea printableArea(const QPrinter &printer);
+
+// The pages the print dialog's page range asks for, in job order; all of them without a range.
+template <typename Page> QList<Page> chosenPages(const QList<Page> &pages, const QPrinter &printer)
+{
+    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() < 1)
+        return pages;
+    const qsizetype first = printer.fromPage() - 1;
+    const qsizetype last = std::max(printer.toPage(), printer.fromPage()) - 1;
+    return pages.mid(first, last - first + 1);
+}
 
 } // namespace PrinterOutput

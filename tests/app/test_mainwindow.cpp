@@ -287,7 +287,8 @@ void TestMainWindow::menusToTheRightOfKilepes()
     }
     QCOMPARE(menus, (QStringList{"&Kilépés",
                                  "&Boríték;&Előnézet...|Ctrl+Shift+E;&Próbanyomat sima "
-                                 "papírra...|;&Borítékok a kijelölt címzetteknek...|Ctrl+Shift+P",
+                                 "papírra...|;&Borítékok a kijelölt címzetteknek...|Ctrl+Shift+P;"
+                                 "&Várakozó borítékok nyomtatása...|",
                                  "&Címtár;&Törlés...|Del;|;&Importálás...|;&Exportálás...|;|;"
                                  "&Címjegyzék ellenőrzése...|",
                                  "&Súgó;&Névjegy...|"}));

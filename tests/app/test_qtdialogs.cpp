@@ -199,7 +199,7 @@ void TestQtDialogs::printDialogIsHungarianWithOneCopy()
     QPrinter printer;
     printer.setCopyCount(1);
     QtPrintDialogs printDialogs;
-    QVERIFY(!printDialogs.choosePrinter(printer));
+    QVERIFY(!printDialogs.choosePrinter(printer, 3));
     QCOMPARE(title, QStringLiteral("Nyomtatás"));
     QCOMPARE(copies, 1);
 }

@@ -9,6 +9,12 @@
 #   tamrelo-turned    the same margins, turning landscape pages clockwise (Minus90)
 #   tamrelo-twosided  the whole sheet, printing both sides unless a job says otherwise, as many
 #                     office printers are set up
+#   tamrelo-subpoint  margins in fractions of a point: 9.72 pt left, 17.64 top, 7.37 right and
+#                     12.48 bottom
+#   tamrelo-usletter  prints on Letter unless told otherwise, leaving 18 pt left and right and
+#                     36 pt top and bottom
+# Every printer takes A4 and Letter; the queues sort after tamrelo-margins, which the print dialog
+# offers first unless a test names another default.
 # Usage: cups-queue.sh start|stop FOLDER
 set -euo pipefail
 
@@ -30,10 +36,12 @@ stop() {
     fi
 }
 
-# A PPD for an A4 printer that takes PDF: the imageable area ("left bottom right top" in points
-# from the sheet's lower left corner), the landscape turn and, when given, the default of its
-# two-sided printing.
+# A PPD for a printer that takes PDF on A4 and Letter: the imageable area of A4 ("left bottom
+# right top" in points from the sheet's lower left corner), the landscape turn, the default of its
+# two-sided printing (or none), the default paper (A4 unless given) and the imageable area of
+# Letter (its whole sheet unless given).
 ppd() {
+    local paper=${4:-A4} letter=${5:-0 0 612 792}
     cat <<PPD
 *PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
@@ -57,18 +65,22 @@ ppd() {
 *cupsFilter2: "application/vnd.cups-pdf application/pdf 0 -"
 *OpenUI *PageSize/Media Size: PickOne
 *OrderDependency: 10 AnySetup *PageSize
-*DefaultPageSize: A4
+*DefaultPageSize: $paper
 *PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
 *CloseUI: *PageSize
 *OpenUI *PageRegion/Media Size: PickOne
 *OrderDependency: 10 AnySetup *PageRegion
-*DefaultPageRegion: A4
+*DefaultPageRegion: $paper
 *PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
 *CloseUI: *PageRegion
-*DefaultImageableArea: A4
+*DefaultImageableArea: $paper
 *ImageableArea A4/A4: "$1"
-*DefaultPaperDimension: A4
+*ImageableArea Letter/US Letter: "$letter"
+*DefaultPaperDimension: $paper
 *PaperDimension A4/A4: "595 842"
+*PaperDimension Letter/US Letter: "612 792"
 PPD
     if [[ -n "${3:-}" ]]; then
         cat <<PPD
@@ -145,7 +157,10 @@ ppd "0 0 595 842" Plus90 > "$root/ppd/tamrelo-whole.ppd"
 ppd "12 20 587 824" Plus90 > "$root/ppd/tamrelo-margins.ppd"
 ppd "12 20 587 824" Minus90 > "$root/ppd/tamrelo-turned.ppd"
 ppd "0 0 595 842" Plus90 DuplexNoTumble > "$root/ppd/tamrelo-twosided.ppd"
-for queue in tamrelo-whole tamrelo-margins tamrelo-turned tamrelo-twosided; do
+ppd "9.72 12.48 587.63 824.36" Plus90 > "$root/ppd/tamrelo-subpoint.ppd"
+ppd "18 36 577 806" Plus90 "" Letter "18 36 594 756" > "$root/ppd/tamrelo-usletter.ppd"
+for queue in tamrelo-whole tamrelo-margins tamrelo-turned tamrelo-twosided tamrelo-subpoint \
+    tamrelo-usletter; do
     lpadmin -p "$queue" -E -v "tamrelo-pdf:$root/out/$queue.pdf" -P "$root/ppd/$queue.ppd" 2>/dev/null
 done
 lpstat -p

@@ -320,10 +320,15 @@ void TestCupsPrint::aRefusingQueueIsReported()
     QCOMPARE(error.buttons, MessageBoxes::Buttons::Ok);
     const QStringList parts = error.text.split(QStringLiteral("\r\nHibakód száma : "));
     QCOMPARE(parts.size(), 2);
-    QVERIFY2(!parts[0].isEmpty(), qPrintable(error.text));
+    // In Hungarian first, then the scheduler's own words; the envelopes are kept to print again.
+    QVERIFY2(parts[0].startsWith(QStringLiteral("A nyomtató most nem fogad nyomtatási "
+                                                "feladatot. (")),
+             qPrintable(error.text));
+    QVERIFY2(parts[0].contains(QStringLiteral("A borítékok a nyomtatási feladatban maradtak")),
+             qPrintable(error.text));
     QCOMPARE(parts[1], QString::number(0x0506)); // IPP: not accepting jobs
     QCOMPARE(receivedJobs(queue), jobsBefore);
-    QCOMPARE(f.window.printJob().envelopeCount(), 0);
+    QCOMPARE(f.window.printJob().envelopeCount(), 2);
 }
 
 void TestCupsPrint::aTwoSidedQueuePrintsOneSidedUnlessChosen_data()

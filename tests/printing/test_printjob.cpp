@@ -89,15 +89,17 @@ void TestPrintJob::jobEnds_data()
     QTest::addColumn<PrintDialog>("printDialog");
     QTest::addColumn<int>("pagesPrinted");
     QTest::addColumn<bool>("errorShown");
+    QTest::addColumn<int>("kept");
     QTest::newRow("No, then OK in the print dialog prints the job")
-        << QList<Answer>{Answer::Yes, Answer::No} << PrintDialog::PrintsPdf << 2 << false;
+        << QList<Answer>{Answer::Yes, Answer::No} << PrintDialog::PrintsPdf << 2 << false << 0;
     QTest::newRow("Cancel at the question discards every envelope")
         << QList<Answer>{Answer::Yes, Answer::Yes, Answer::Cancel} << PrintDialog::NotShown << 0
-        << false;
+        << false << 0;
     QTest::newRow("Cancel in the print dialog discards without a message")
-        << QList<Answer>{Answer::Yes, Answer::No} << PrintDialog::Cancelled << 0 << false;
-    QTest::newRow("a printer that cannot start is reported and the job discarded")
-        << QList<Answer>{Answer::No} << PrintDialog::PrintsIntoMissingFolder << 0 << true;
+        << QList<Answer>{Answer::Yes, Answer::No} << PrintDialog::Cancelled << 0 << false << 0;
+    QTest::newRow("a file that cannot be written is named and the job kept")
+        << QList<Answer>{Answer::Yes, Answer::No} << PrintDialog::PrintsIntoMissingFolder << 0
+        << true << 2;
 }
 
 void TestPrintJob::jobEnds()
@@ -106,7 +108,9 @@ void TestPrintJob::jobEnds()
     QFETCH(PrintDialog, printDialog);
     QFETCH(int, pagesPrinted);
     QFETCH(bool, errorShown);
+    QFETCH(int, kept);
     Fixture f;
+    const QString missingFile = f.dir.path() + QStringLiteral("/missing/folder/job.pdf");
     switch (printDialog) {
     case PrintDialog::NotShown:
         break;
@@ -117,13 +121,13 @@ void TestPrintJob::jobEnds()
         f.dialogs.answerPrintDialog([](QPrinter &) { return false; });
         break;
     case PrintDialog::PrintsIntoMissingFolder:
-        f.printDialogWritesPdf(f.dir.path() + QStringLiteral("/missing/folder/job.pdf"));
+        f.printDialogWritesPdf(missingFile);
         break;
     }
     for (const Answer answer : answers)
         f.print(answer);
 
-    QCOMPARE(f.envelopesInJob(), 0);
+    QCOMPARE(f.envelopesInJob(), kept);
     QCOMPARE(f.dialogs.printDialogCopyCounts().size(),
              printDialog == PrintDialog::NotShown ? 0 : 1);
     QCOMPARE(PdfReader::pages(f.pdfPath).size(), pagesPrinted);
@@ -132,15 +136,24 @@ void TestPrintJob::jobEnds()
         const ScriptedDialogs::Message &error = f.dialogs.asked().last();
         QCOMPARE(error.title, QStringLiteral("!  H I B A  ! "));
         QCOMPARE(error.buttons, MessageBoxes::Buttons::Ok);
-        QVERIFY(error.text.endsWith(QStringLiteral("\r\nHibakód száma : 482")));
+        // The file and the system's reason, what became of the envelopes, then the number.
+        QVERIFY2(error.text.startsWith(QStringLiteral("A(z) „%1” fájlba nem sikerült írni, a "
+                                                      "fájl nem változott.\nA rendszer válasza: ")
+                                           .arg(missingFile)),
+                 qPrintable(error.text));
+        QVERIFY(error.text.contains(QStringLiteral("A borítékok a nyomtatási feladatban "
+                                                   "maradtak")));
+        QVERIFY(error.text.endsWith(QStringLiteral("\r\nHibakód száma : 75")));
     }
 
-    // Whatever ended the job, the next envelope starts a new one of its own.
+    // Whatever ended the job, the next envelope starts a new one of its own; a job kept after a
+    // failure goes on with it.
     const QString nextPdf = f.dir.path() + QStringLiteral("/next.pdf");
     f.printDialogWritesPdf(nextPdf);
     f.print(Answer::No);
-    QCOMPARE(f.dialogs.asked().last().text, question(1));
-    QCOMPARE(PdfReader::pages(nextPdf).size(), 1);
+    QCOMPARE(f.dialogs.asked().last().text, question(kept + 1));
+    QCOMPARE(PdfReader::pages(nextPdf).size(), kept + 1);
+    QCOMPARE(f.envelopesInJob(), 0);
 }
 
 void TestPrintJob::tooltipNamesTheLastRecipient()
@@ -169,23 +182,34 @@ void TestPrintJob::leavingTheProgram_data()
     QTest::addColumn<QList<Answer>>("answers");
     QTest::addColumn<bool>("leaves");
     QTest::addColumn<int>("pagesPrinted");
+    QTest::addColumn<PrintDialog>("printDialog");
     QTest::newRow("menu, Yes, then Cancel keeps the window and the job")
-        << true << 2 << QList<Answer>{Answer::Yes, Answer::Cancel} << false << 0;
+        << true << 2 << QList<Answer>{Answer::Yes, Answer::Cancel} << false << 0
+        << PrintDialog::PrintsPdf;
     QTest::newRow("menu, Yes, then No leaves and discards the job")
-        << true << 2 << QList<Answer>{Answer::Yes, Answer::No} << true << 0;
+        << true << 2 << QList<Answer>{Answer::Yes, Answer::No} << true << 0
+        << PrintDialog::PrintsPdf;
     QTest::newRow("menu, Yes, then Yes prints the waiting envelopes")
-        << true << 2 << QList<Answer>{Answer::Yes, Answer::Yes} << true << 2;
-    QTest::newRow("menu, No stays") << true << 2 << QList<Answer>{Answer::No} << false << 0;
+        << true << 2 << QList<Answer>{Answer::Yes, Answer::Yes} << true << 2
+        << PrintDialog::PrintsPdf;
+    QTest::newRow("menu, No stays")
+        << true << 2 << QList<Answer>{Answer::No} << false << 0 << PrintDialog::PrintsPdf;
     QTest::newRow("menu, Yes with no job leaves at once")
-        << true << 0 << QList<Answer>{Answer::Yes} << true << 0;
+        << true << 0 << QList<Answer>{Answer::Yes} << true << 0 << PrintDialog::PrintsPdf;
     QTest::newRow("close button, Cancel keeps the window and the job")
-        << false << 2 << QList<Answer>{Answer::Cancel} << false << 0;
+        << false << 2 << QList<Answer>{Answer::Cancel} << false << 0 << PrintDialog::PrintsPdf;
     QTest::newRow("close button, No leaves and discards the job")
-        << false << 2 << QList<Answer>{Answer::No} << true << 0;
+        << false << 2 << QList<Answer>{Answer::No} << true << 0 << PrintDialog::PrintsPdf;
     QTest::newRow("close button, Yes prints the waiting envelopes")
-        << false << 2 << QList<Answer>{Answer::Yes} << true << 2;
+        << false << 2 << QList<Answer>{Answer::Yes} << true << 2 << PrintDialog::PrintsPdf;
     QTest::newRow("close button with no job asks nothing")
-        << false << 0 << QList<Answer>{} << true << 0;
+        << false << 0 << QList<Answer>{} << true << 0 << PrintDialog::PrintsPdf;
+    // Envelopes the user did not get are never thrown away on the way out.
+    QTest::newRow("close button, Yes, then Cancel in the print dialog keeps the window and the job")
+        << false << 2 << QList<Answer>{Answer::Yes} << false << 0 << PrintDialog::Cancelled;
+    QTest::newRow("menu, Yes, Yes, then a file that cannot be written keeps the window and the job")
+        << true << 2 << QList<Answer>{Answer::Yes, Answer::Yes} << false << 0
+        << PrintDialog::PrintsIntoMissingFolder;
 }
 
 void TestPrintJob::leavingTheProgram()
@@ -195,13 +219,20 @@ void TestPrintJob::leavingTheProgram()
     QFETCH(QList<Answer>, answers);
     QFETCH(bool, leaves);
     QFETCH(int, pagesPrinted);
+    QFETCH(PrintDialog, printDialog);
     Fixture f;
     f.show();
     for (int i = 0; i < waiting; ++i)
         f.print(Answer::Yes);
     f.dialogs.clear();
-    f.printDialogWritesPdf(f.pdfPath);
+    if (printDialog == PrintDialog::Cancelled)
+        f.dialogs.answerPrintDialog([](QPrinter &) { return false; });
+    else
+        f.printDialogWritesPdf(printDialog == PrintDialog::PrintsPdf
+                                   ? f.pdfPath
+                                   : f.dir.path() + QStringLiteral("/missing/job.pdf"));
     f.dialogs.answer(answers);
+    const bool failing = printDialog == PrintDialog::PrintsIntoMissingFolder;
 
     runInMainLoop([&] {
         if (throughMenu)
@@ -210,8 +241,10 @@ void TestPrintJob::leavingTheProgram()
             f.window.windowHandle()->close();
     });
 
-    QCOMPARE(f.dialogs.asked().size(), answers.size());
-    const QList<ScriptedDialogs::Message> asked = f.dialogs.asked();
+    QCOMPARE(f.dialogs.asked().size(), answers.size() + (failing ? 1 : 0));
+    QList<ScriptedDialogs::Message> asked = f.dialogs.asked();
+    if (failing)
+        QVERIFY(asked.takeLast().text.contains(QStringLiteral("maradtak")));
     const qsizetype waitingQuestions = std::count_if(asked.begin(), asked.end(), [](const auto &m) {
         return m.text.contains(QStringLiteral("vár nyomtatásra"));
     });

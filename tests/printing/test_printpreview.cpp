@@ -162,7 +162,7 @@ void TestPrintPreview::linesOutsideThePrintableArea()
     for (const Answer answer : {Answer::Yes, Answer::No}) {
         WindowFixture f({{"tamrelo.dat", offsets}});
         f.dialogs.setDefaultPrintableArea(
-            {QPageSize(QPageSize::A4), QMarginsF(12, 12, 12, 12), {}});
+            PrintableArea{QPageSize(QPageSize::A4), QMarginsF(12, 12, 12, 12), {}});
         f.option(envelopeType - 1)->click();
         f.box("Text1")->setText(QStringLiteral("Szabó Anna"));
         f.setTexts(recipientBoxNames, {"Kovács János", "", "Győr", street, "9021"});

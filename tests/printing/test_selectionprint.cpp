@@ -287,7 +287,8 @@ void TestSelectionPrint::oneWarningForLinesOutside()
     WindowFixture f(
         {{"tamrelo.dat", TestBytes::littleEndian({0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 60, 210})},
          {"cimz.dat", bytes}});
-    f.dialogs.setDefaultPrintableArea({QPageSize(QPageSize::A4), QMarginsF(12, 12, 12, 12), {}});
+    f.dialogs.setDefaultPrintableArea(
+        PrintableArea{QPageSize(QPageSize::A4), QMarginsF(12, 12, 12, 12), {}});
     f.option(2)->click();
     f.box("Text1")->setText(QStringLiteral("Szabó Anna"));
     f.button("cmd_cimzett_keres")->click();

@@ -24,9 +24,10 @@ std::optional<FileChooser::ChosenFile> ScriptedDialogs::chooseFileToWrite(const 
     return chooseFileToRead(title);
 }
 
-bool ScriptedDialogs::choosePrinter(QPrinter &printer)
+bool ScriptedDialogs::choosePrinter(QPrinter &printer, int pageCount)
 {
     m_printDialogCopies.append(printer.copyCount());
+    m_printDialogPageCounts.append(pageCount);
     return !m_printDialogAnswers.isEmpty() && m_printDialogAnswers.dequeue()(printer);
 }
 
@@ -42,6 +43,7 @@ void ScriptedDialogs::clear()
     m_previewAnswers.clear();
     m_printDialogAnswers.clear();
     m_printDialogCopies.clear();
+    m_printDialogPageCounts.clear();
     m_answers.clear();
     m_asked.clear();
     m_fileAnswers.clear();

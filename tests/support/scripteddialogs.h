@@ -42,8 +42,8 @@ public:
     void whileAsking(std::function<void()> act) { m_whileAsking = std::move(act); }
 
     // The printer the print dialog offers first prints on this area (an A4 sheet to its edges
-    // unless set).
-    void setDefaultPrintableArea(const PrintableArea &area) { m_defaultArea = area; }
+    // unless set); nothing stands for a print system that has not answered.
+    void setDefaultPrintableArea(const std::optional<PrintableArea> &area) { m_defaultArea = area; }
     // The next preview: true to print its pages, false to close it.
     void answerPreview(bool print) { m_previewAnswers.enqueue(print); }
 
@@ -51,8 +51,8 @@ public:
                    Icon icon = Icon::None) override;
     std::optional<ChosenFile> chooseFileToRead(const QString &title) override;
     std::optional<ChosenFile> chooseFileToWrite(const QString &title) override;
-    bool choosePrinter(QPrinter &printer) override;
-    PrintableArea defaultPrintableArea() override { return m_defaultArea; }
+    bool choosePrinter(QPrinter &printer, int pageCount) override;
+    std::optional<PrintableArea> defaultPrintableArea() override { return m_defaultArea; }
     bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) override;
 
     const QList<Message> &asked() const { return m_asked; }
@@ -62,6 +62,8 @@ public:
     const QList<QList<EnvelopePage>> &previews() const { return m_previews; }
     // How many print dialogs were shown, and the copy count each one started with.
     const QList<int> &printDialogCopyCounts() const { return m_printDialogCopies; }
+    // The number of pages of the job each print dialog was shown for.
+    const QList<int> &printDialogPageCounts() const { return m_printDialogPageCounts; }
     void clear();
 
 private:
@@ -70,9 +72,10 @@ private:
     QStringList m_fileDialogTitles;
     QQueue<std::function<bool(QPrinter &)>> m_printDialogAnswers;
     QList<int> m_printDialogCopies;
+    QList<int> m_printDialogPageCounts;
     QList<Message> m_asked;
     std::function<void()> m_whileAsking;
-    PrintableArea m_defaultArea;
+    std::optional<PrintableArea> m_defaultArea = PrintableArea{};
     QQueue<bool> m_previewAnswers;
     QList<QList<EnvelopePage>> m_previews;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "printing/printablearea.h"
+#include "printing/queuepaper.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
+
+// Where the printer that the print dialog offers first prints, asked of the print system off the
+// window's thread: each queue's papers are read once and remembered, and a slow or unreachable
+// print server holds the caller for the patience at most.
+class DefaultPrinterPaper {
+public:
+    explicit DefaultPrinterPaper(std::chrono::milliseconds patience);
+
+    // The default printer's own default paper and its printable area; an A4 sheet to its edges
+    // when there is no printer at all (the print dialog then writes a PDF file). Nothing when the
+    // print system has not answered within the patience: the lookup goes on, and a later call
+    // gets its answer.
+    std::optional<PrintableArea> area();
+
+private:
+    struct Papers {
+        QMutex mutex;
+        QHash<QString, QueuePaper> byQueue;
+    };
+    static std::optional<PrintableArea> lookUp(Papers &papers);
+
+    std::chrono::milliseconds m_patience;
+    std::shared_ptr<Papers> m_papers = std::make_shared<Papers>();
+    std::shared_future<std::optional<PrintableArea>> m_lookup;
+};
