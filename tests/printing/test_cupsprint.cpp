@@ -1,5 +1,6 @@
 #include "app/addresslistview.h"
 #include "app/qtprintdialogs.h"
+#include "printing/cupsfixture.h"
 #include "support/environmentskip.h"
 #include "support/pdfreader.h"
 #include "support/testbytes.h"
@@ -24,31 +25,6 @@ using Answer = MessageBoxes::Answer;
 namespace {
 
 constexpr double mmPerPoint = 25.4 / 72;
-
-QString cupsDir()
-{
-    return qEnvironmentVariable("TAMRELO_CUPS_DIR");
-}
-
-// The PDF the queue's printer received last (see tests/printing/cups-queue.sh).
-QString printedFile(const QString &queue)
-{
-    return cupsDir() + QStringLiteral("/out/") + queue + QStringLiteral(".pdf");
-}
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The jobs the queue has received, finished or not.
-int receivedJobs(const QString &queue)
-{
-    return static_cast<int>(run(QStringLiteral("lpstat"), {"-W", "all", "-o", queue}).count('\n'));
-}
 
 // A word with its box as the page itself lies. The printer receives every page upright on the
 // A4 sheet; a landscape page arrives turned the queue's way, so its top-left corner lies at the
@@ -81,31 +57,6 @@ const PdfWord *find(const QList<PdfWord> &words, const QString &text)
     return word == words.end() ? nullptr : &*word;
 }
 
-// A window whose three envelope types have their own offsets, showing a sender and a recipient.
-struct Fixture : WindowFixture {
-    Fixture()
-        : WindowFixture({{"tamrelo.dat", TestBytes::littleEndian(
-                                             {10, 20, 30, 40, 12, 25, 45, 90, 8, 15, 40, 100})}})
-    {
-        box("Text1")->setText(QStringLiteral("Szabó Anna"));
-        box("Text6")->setText(QStringLiteral("Kovács János"));
-    }
-    // The next print dialog chooses the queue and answers OK.
-    void chooseInPrintDialog(const QString &queue)
-    {
-        dialogs.answerPrintDialog([queue](QPrinter &printer) {
-            printer.setPrinterName(queue);
-            return printer.isValid();
-        });
-    }
-    // Ends the job with "Nem" and OK in the print dialog on the queue.
-    void printTo(const QString &queue)
-    {
-        chooseInPrintDialog(queue);
-        print(Answer::No);
-    }
-};
-
 } // namespace
 
 // Print jobs through a private CUPS scheduler whose queues keep the PDF their printer receives,
@@ -129,16 +80,12 @@ private slots:
 
 void TestCupsPrint::initTestCase()
 {
-    if (!QFile::exists(cupsDir() + QStringLiteral("/cupsd.pid"))) {
-        if (qEnvironmentVariableIsSet("TAMRELO_REQUIRE_CUPS"))
-            QFAIL("the private CUPS queue is not running");
-        SKIP_FOR_ENVIRONMENT("no private CUPS queue: start it with tests/printing/cups-queue.sh");
-    }
+    REQUIRE_PRIVATE_QUEUES();
 }
 
 // Every queue with every envelope type, and the printable area's corner in points for a page in
 // the type's orientation: the margins queues leave 12 pt left, 18 top, 8 right and 20 bottom of
-// the upright sheet.
+// the upright sheet, the subpoint queue 9.72 left, 17.64 top and 12.48 bottom.
 void addQueueAndTypeRows()
 {
     QTest::addColumn<QString>("queue");
@@ -149,6 +96,7 @@ void addQueueAndTypeRows()
         {"tamrelo-whole", false, {0, 0}, {0, 0}},
         {"tamrelo-margins", false, {12, 18}, {20, 12}},
         {"tamrelo-turned", true, {12, 18}, {18, 8}},
+        {"tamrelo-subpoint", false, {9.72, 17.64}, {12.48, 9.72}},
     };
     for (const auto &[queue, clockwise, upright, landscape] : queues) {
         for (int envelopeType = 1; envelopeType <= 3; ++envelopeType) {
@@ -183,7 +131,7 @@ void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea_data()
 void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea()
 {
     const auto [queue, envelopeType, corner, clockwise] = currentQueueAndType();
-    Fixture f;
+    CupsFixture f;
     f.option(envelopeType - 1)->click();
     QFile::remove(printedFile(queue));
     f.printTo(queue);
@@ -212,8 +160,9 @@ void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea()
           expectedRecipient.y());
     for (const auto &[at, expected] :
          {std::pair{senderAt, expectedSender}, std::pair{recipientAt, expectedRecipient}}) {
-        QCOMPARE_LE(std::abs(at.x() - expected.x()), 0.2);
-        QCOMPARE_LE(std::abs(at.y() - expected.y()), 0.2);
+        // Margins in fractions of a point are kept, not rounded to whole points.
+        QCOMPARE_LE(std::abs(at.x() - expected.x()), 0.05);
+        QCOMPARE_LE(std::abs(at.y() - expected.y()), 0.05);
     }
 }
 
@@ -225,7 +174,7 @@ void TestCupsPrint::testSheetRulersStartAtThePrintableCorner_data()
 void TestCupsPrint::testSheetRulersStartAtThePrintableCorner()
 {
     const auto [queue, envelopeType, corner, clockwise] = currentQueueAndType();
-    Fixture f;
+    CupsFixture f;
     f.option(envelopeType - 1)->click();
     QFile::remove(printedFile(queue));
     f.chooseInPrintDialog(queue);
@@ -247,7 +196,7 @@ void TestCupsPrint::testSheetRulersStartAtThePrintableCorner()
 void TestCupsPrint::threeEnvelopesReachTheQueueAsOneJob()
 {
     const QString queue = QStringLiteral("tamrelo-whole");
-    Fixture f;
+    CupsFixture f;
     const int jobsBefore = receivedJobs(queue);
     QFile::remove(printedFile(queue));
     f.print(Answer::Yes);
@@ -263,7 +212,7 @@ void TestCupsPrint::threeEnvelopesReachTheQueueAsOneJob()
 void TestCupsPrint::aBatchOfFiveIsOneJobOfFivePages()
 {
     const QString queue = QStringLiteral("tamrelo-whole");
-    Fixture f;
+    CupsFixture f;
     QByteArray book;
     for (int i = 1; i <= 5; ++i)
         book += addressRecordBytes({QStringLiteral("Címzett %1").arg(i), {}, "Győr"});
@@ -288,7 +237,7 @@ void TestCupsPrint::aBatchOfFiveIsOneJobOfFivePages()
 void TestCupsPrint::cancelledJobsSendNothing()
 {
     const QString queue = QStringLiteral("tamrelo-whole");
-    Fixture f;
+    CupsFixture f;
     const int jobsBefore = receivedJobs(queue);
     f.print(Answer::Yes);
     f.print(Answer::Cancel);
@@ -309,7 +258,7 @@ void TestCupsPrint::aRefusingQueueIsReported()
     QCOMPARE(QProcess::execute(QStringLiteral("cupsreject"), {queue}), 0);
     const auto accepting =
         qScopeGuard([&] { QProcess::execute(QStringLiteral("cupsaccept"), {queue}); });
-    Fixture f;
+    CupsFixture f;
     const int jobsBefore = receivedJobs(queue);
     f.print(Answer::Yes);
     f.printTo(queue);

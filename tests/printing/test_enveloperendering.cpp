@@ -218,7 +218,13 @@ void TestEnvelopeRendering::aFailedJobLeavesAnEarlierFileAlone()
     const auto failure = PagePrinter::writePdf(QStringLiteral("job.pdf"),
                                                {EnvelopeRenderer::page(envelope(1, {}))}, {});
     QVERIFY(failure.has_value());
-    QCOMPARE(failure->number, PrintFailure::printerNotReady);
+    QCOMPARE(failure->number, PrintFailure::fileNotWritten);
+    // The file and the system's reason, not a printer that could not start.
+    QVERIFY2(failure->description.startsWith(QStringLiteral("A(z) „job.pdf” fájlba nem sikerült "
+                                                            "írni, a fájl nem változott.\nA "
+                                                            "rendszer válasza: ")),
+             qPrintable(failure->description));
+    QVERIFY(!failure->description.section(QStringLiteral("válasza: "), 1).isEmpty());
     QCOMPARE(WorkDir::readFile(QStringLiteral("job.pdf")), QByteArray("an earlier file"));
 }
 

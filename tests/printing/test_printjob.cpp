@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QWindow>
@@ -22,6 +23,7 @@ private slots:
     void jobEnds_data();
     void jobEnds();
     void tooltipNamesTheLastRecipient();
+    void aKeptJobPrintsFromTheEnvelopeMenu();
     void leavingTheProgram_data();
     void leavingTheProgram();
 };
@@ -173,6 +175,33 @@ void TestPrintJob::tooltipNamesTheLastRecipient()
     // Cancel names nobody new.
     f.print(Answer::Cancel);
     QCOMPARE(f.printButton()->toolTip(), QStringLiteral("Kovács János") + QString(23, u' '));
+}
+
+// After a print that failed, the envelopes kept print again with nothing added.
+void TestPrintJob::aKeptJobPrintsFromTheEnvelopeMenu()
+{
+    Fixture f;
+    auto *action = f.window.findChild<QAction *>("waitingPrintAction");
+    auto *menu = f.window.findChild<QMenu *>("envelopeMenu");
+    const auto enabledWhenShown = [&] {
+        emit menu->aboutToShow();
+        return action->isEnabled();
+    };
+    QVERIFY(!enabledWhenShown());
+    f.keepTwoEnvelopesWaiting();
+    f.printDialogWritesPdf(f.dir.path() + QStringLiteral("/missing/job.pdf"));
+    f.print(Answer::No);
+    QCOMPARE(f.envelopesInJob(), 3);
+    QVERIFY(enabledWhenShown());
+
+    f.dialogs.clear();
+    f.printDialogWritesPdf(f.pdfPath);
+    action->trigger();
+    QVERIFY(f.dialogs.asked().isEmpty());
+    QCOMPARE(f.dialogs.printDialogPageCounts(), QList<int>{3});
+    verifyThreeEnvelopePages(f.pdfPath);
+    QCOMPARE(f.envelopesInJob(), 0);
+    QVERIFY(!enabledWhenShown());
 }
 
 void TestPrintJob::leavingTheProgram_data()

@@ -20,7 +20,8 @@ private slots:
     void previewShowsTheWaitingAndTheCurrentEnvelope();
     void closingThePreviewChangesNothing();
     void printingFromThePreviewEndsTheJob();
-    void aCancelledPrintDialogFromThePreviewKeepsTheJob();
+    void printingFromThePreviewThatDoesNotPrintKeepsTheJob_data();
+    void printingFromThePreviewThatDoesNotPrintKeepsTheJob();
     void thePreviewShortcutWorksInATextBox();
     void linesOutsideThePrintableArea_data();
     void linesOutsideThePrintableArea();
@@ -109,16 +110,39 @@ void TestPrintPreview::printingFromThePreviewEndsTheJob()
     QCOMPARE(f.dialogs.asked().last().text, question(1));
 }
 
-void TestPrintPreview::aCancelledPrintDialogFromThePreviewKeepsTheJob()
+void TestPrintPreview::printingFromThePreviewThatDoesNotPrintKeepsTheJob_data()
 {
+    QTest::addColumn<PrintDialog>("printDialog");
+    QTest::newRow("the print dialog cancelled") << PrintDialog::Cancelled;
+    QTest::newRow("a file that cannot be written") << PrintDialog::PrintsIntoMissingFolder;
+}
+
+void TestPrintPreview::printingFromThePreviewThatDoesNotPrintKeepsTheJob()
+{
+    QFETCH(PrintDialog, printDialog);
     Fixture f;
     f.print(Answer::Yes);
+    f.printButton()->setToolTip({});
+    f.dialogs.clear();
     f.dialogs.answerPreview(true);
-    f.dialogs.answerPrintDialog([](QPrinter &) { return false; });
+    const QString missing = f.dir.path() + QStringLiteral("/missing/job.pdf");
+    if (printDialog == PrintDialog::Cancelled)
+        f.dialogs.answerPrintDialog([](QPrinter &) { return false; });
+    else
+        f.printDialogWritesPdf(missing);
     f.window.findChild<QAction *>("previewAction")->trigger();
+
     QCOMPARE(f.dialogs.printDialogCopyCounts().size(), 1);
     QCOMPARE(f.envelopesInJob(), 1);
-    QVERIFY(!QFile::exists(f.pdfPath));
+    QVERIFY(!QFile::exists(f.pdfPath) && !QFile::exists(missing));
+    // Nothing printed: no recipient is named as the last one printed.
+    QCOMPARE(f.printButton()->toolTip(), QString());
+    const bool failed = printDialog == PrintDialog::PrintsIntoMissingFolder;
+    QCOMPARE(f.dialogs.asked().size(), failed ? 1 : 0);
+    if (failed) {
+        QVERIFY(f.dialogs.asked()[0].text.contains(missing));
+        QVERIFY(f.dialogs.asked()[0].text.contains(QStringLiteral("maradtak")));
+    }
 }
 
 void TestPrintPreview::thePreviewShortcutWorksInATextBox()
