@@ -1,0 +1,135 @@
+#include "printing/cupsfixture.h"
+#include "printing/defaultprinterpaper.h"
+#include "printing/queuepaper.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+// A print server that takes connections and never answers, as a hung one does.
+class SilentServer {
+public:
+    explicit SilentServer(const QByteArray &path)
+        : m_socket(socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
+        m_listening = bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+                      listen(m_socket, 8) == 0;
+    }
+    ~SilentServer() { close(); }
+    SilentServer(const SilentServer &) = delete;
+    SilentServer &operator=(const SilentServer &) = delete;
+
+    bool isListening() const { return m_listening; }
+    void close()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+        m_socket = -1;
+    }
+
+private:
+    int m_socket;
+    bool m_listening = false;
+};
+
+} // namespace
+
+// What the print system says about a queue's papers, and how long the window may wait for it.
+class TestPrinterPaper : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aSilentPrintServerHoldsTheCallerOnlyForThePatience();
+    void aQueuesPapersAreReadExactly_data();
+    void aQueuesPapersAreReadExactly();
+    void theDefaultQueueIsTheUsersOrElseTheFirst();
+};
+
+// Runs first, before this thread or the pool's have asked the private scheduler anything: the
+// print system each thread asks is the one named when it first asks.
+void TestPrinterPaper::aSilentPrintServerHoldsTheCallerOnlyForThePatience()
+{
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("silent.sock")));
+    SilentServer silent(path);
+    QVERIFY(silent.isListening());
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", path);
+    const auto restore = qScopeGuard([&] { qputenv("CUPS_SERVER", server); });
+
+    DefaultPrinterPaper paper(std::chrono::milliseconds(200));
+    QElapsedTimer held;
+    held.start();
+    QVERIFY(!paper.area().has_value());
+    // Asked again while the first lookup still waits, it waits for that one, not a second.
+    QVERIFY(!paper.area().has_value());
+    qInfo("two calls held the caller for %lld ms", static_cast<long long>(held.elapsed()));
+    QCOMPARE_LT(held.elapsed(), 5000);
+    // The lookup ends when the server goes away.
+    silent.close();
+}
+
+void TestPrinterPaper::aQueuesPapersAreReadExactly_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QPageSize>("paper");
+    QTest::addColumn<QMarginsF>("margins");
+    QTest::addColumn<bool>("clockwise");
+    QTest::newRow("fractions of a point") << "tamrelo-subpoint" << QPageSize(QPageSize::A4)
+                                          << QMarginsF(9.72, 17.64, 7.37, 12.48) << false;
+    QTest::newRow("the other paper")
+        << "tamrelo-subpoint" << QPageSize(QPageSize::Letter) << QMarginsF() << false;
+    QTest::newRow("turned clockwise")
+        << "tamrelo-turned" << QPageSize(QPageSize::A4) << QMarginsF(12, 18, 8, 20) << true;
+    QTest::newRow("matched by size")
+        << "tamrelo-margins" << QPageSize(QSizeF(595, 842), QPageSize::Point, "Mine")
+        << QMarginsF(12, 18, 8, 20) << false;
+}
+
+void TestPrinterPaper::aQueuesPapersAreReadExactly()
+{
+    REQUIRE_PRIVATE_QUEUES();
+    QFETCH(QString, queue);
+    QFETCH(QPageSize, paper);
+    QFETCH(QMarginsF, margins);
+    QFETCH(bool, clockwise);
+    const std::optional<QueuePaper> papers = QueuePaper::read(queue);
+    QVERIFY(papers.has_value());
+    const std::optional<PrintableArea> area = papers->area(paper);
+    QVERIFY(area.has_value());
+    // The PPD keeps them as single-precision numbers.
+    const QMarginsF difference = area->uprightMargins - margins;
+    for (const qreal side :
+         {difference.left(), difference.top(), difference.right(), difference.bottom()})
+        QCOMPARE_LT(std::abs(side), 0.0001);
+    QCOMPARE(area->landscapeTurn, clockwise ? PrintableArea::LandscapeTurn::Clockwise
+                                            : PrintableArea::LandscapeTurn::Anticlockwise);
+    // A paper the printer does not list has no margins to tell.
+    QVERIFY(!papers->area(QPageSize(QPageSize::A5)).has_value());
+    QVERIFY(!QueuePaper::read(QStringLiteral("no-such-queue")).has_value());
+}
+
+void TestPrinterPaper::theDefaultQueueIsTheUsersOrElseTheFirst()
+{
+    REQUIRE_PRIVATE_QUEUES();
+    QCOMPARE(QueuePaper::defaultQueue(), QStringLiteral("tamrelo-margins"));
+    qputenv("PRINTER", "tamrelo-usletter");
+    const auto restore = qScopeGuard([] { qunsetenv("PRINTER"); });
+    QCOMPARE(QueuePaper::defaultQueue(), QStringLiteral("tamrelo-usletter"));
+    const PrintableArea area = QueuePaper::read(QueuePaper::defaultQueue())->defaultArea();
+    QCOMPARE(area.paper.id(), QPageSize::Letter);
+    QCOMPARE(area.uprightMargins, QMarginsF(18, 36, 18, 36));
+}
+
+QTEST_MAIN_WITH_ENVIRONMENT_SKIPS(TestPrinterPaper)
+#include "test_printerpaper.moc"
