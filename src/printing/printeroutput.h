@@ -6,6 +6,7 @@
 #include "printing/printpage.h"
 
 #include <QList>
+#include <QPageRanges>
 #include <QPrinter>
 #include <optional>
 
@@ -28,14 +29,19 @@ Outcome print(const QList<PrintPage> &pages, const QPrinter &printer, const Prin
 // that paper, exactly, turned the queue's way; a PDF file is printed to its edges.
 PrintableArea printableArea(const QPrinter &printer);
 
-// The pages the print dialog's page range asks for, in job order; all of them without a range.
+// The pages the print dialog's page ranges ask for ("1-2" or "1,3"), in job order; all of them
+// without ranges.
 template <typename Page> QList<Page> chosenPages(const QList<Page> &pages, const QPrinter &printer)
 {
-    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() < 1)
+    const QPageRanges ranges = printer.pageRanges();
+    if (printer.printRange() != QPrinter::PageRange || ranges.isEmpty())
         return pages;
-    const qsizetype first = printer.fromPage() - 1;
-    const qsizetype last = std::max(printer.toPage(), printer.fromPage()) - 1;
-    return pages.mid(first, last - first + 1);
+    QList<Page> chosen;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (ranges.contains(static_cast<int>(i) + 1))
+            chosen.append(pages[i]);
+    }
+    return chosen;
 }
 
 } // namespace PrinterOutput

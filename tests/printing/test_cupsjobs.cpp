@@ -30,9 +30,9 @@ void collectThreeEnvelopes(CupsFixture &f)
     }
 }
 
-// The print dialog's page range, as the user sets it.
-std::function<bool(QPrinter &)> pagesFromTo(const QString &queue, const QString &pdf, int from,
-                                            int to)
+// The print dialog's page ranges, as the user sets them.
+std::function<bool(QPrinter &)> pagesAskedFor(const QString &queue, const QString &pdf,
+                                              const QList<int> &pages)
 {
     return [=](QPrinter &printer) {
         if (queue.isEmpty()) {
@@ -41,8 +41,11 @@ std::function<bool(QPrinter &)> pagesFromTo(const QString &queue, const QString 
         } else {
             printer.setPrinterName(queue);
         }
+        QPageRanges ranges;
+        for (const int page : pages)
+            ranges.addPage(page);
         printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(from, to);
+        printer.setPageRanges(ranges);
         return true;
     };
 }
@@ -82,26 +85,28 @@ void TestCupsJobs::thePageRangePrintsTheEnvelopesAskedFor_data()
 {
     QTest::addColumn<QString>("queue");
     QTest::addColumn<Path>("path");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::newRow("PDF file, the second") << QString() << Path::JobQuestion << 2 << 2;
-    QTest::newRow("queue, the second") << "tamrelo-whole" << Path::JobQuestion << 2 << 2;
-    QTest::newRow("queue, the last two") << "tamrelo-whole" << Path::JobQuestion << 2 << 3;
-    QTest::newRow("preview's print, the third") << "tamrelo-whole" << Path::Preview << 3 << 3;
+    QTest::addColumn<QList<int>>("pages");
+    QTest::newRow("PDF file, the second") << QString() << Path::JobQuestion << QList<int>{2};
+    QTest::newRow("queue, the second") << "tamrelo-whole" << Path::JobQuestion << QList<int>{2};
+    QTest::newRow("queue, the last two")
+        << "tamrelo-whole" << Path::JobQuestion << QList<int>{2, 3};
+    QTest::newRow("queue, the first and the third")
+        << "tamrelo-whole" << Path::JobQuestion << QList<int>{1, 3};
+    QTest::newRow("preview's print, the third")
+        << "tamrelo-whole" << Path::Preview << QList<int>{3};
 }
 
 void TestCupsJobs::thePageRangePrintsTheEnvelopesAskedFor()
 {
     QFETCH(QString, queue);
     QFETCH(Path, path);
-    QFETCH(int, from);
-    QFETCH(int, to);
+    QFETCH(QList<int>, pages);
     CupsFixture f;
     const QString pdf =
         queue.isEmpty() ? f.dir.path() + QStringLiteral("/job.pdf") : printedFile(queue);
     QFile::remove(pdf);
     collectThreeEnvelopes(f);
-    f.dialogs.answerPrintDialog(pagesFromTo(queue, pdf, from, to));
+    f.dialogs.answerPrintDialog(pagesAskedFor(queue, pdf, pages));
     if (path == Path::Preview) {
         f.dialogs.answerPreview(true);
         f.window.findChild<QAction *>("previewAction")->trigger();
@@ -112,10 +117,10 @@ void TestCupsJobs::thePageRangePrintsTheEnvelopesAskedFor()
     QCOMPARE(f.dialogs.printDialogPageCounts(), QList<int>{3});
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf), 30000);
     const QList<PdfWord> words = PdfReader::words(pdf);
-    QCOMPARE(PdfReader::pages(pdf).size(), to - from + 1);
-    for (int page = from; page <= to; ++page) {
-        QCOMPARE(PdfReader::lines(words, page - from + 1).value(1),
-                 QStringLiteral("Címzett %1").arg(page));
+    QCOMPARE(PdfReader::pages(pdf).size(), pages.size());
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        QCOMPARE(PdfReader::lines(words, static_cast<int>(i) + 1).value(1),
+                 QStringLiteral("Címzett %1").arg(pages[i]));
     }
     QCOMPARE(f.window.printJob().envelopeCount(), 0);
 }
