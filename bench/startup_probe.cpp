@@ -5,6 +5,7 @@
 #include "app/applicationsetup.h"
 #include "app/mainwindow.h"
 #include "app/qtfilechooser.h"
+#include "app/qtlongwork.h"
 #include "app/qtmessageboxes.h"
 #include "app/qtprintdialogs.h"
 #include "app/userdialogs.h"
@@ -25,10 +26,11 @@ int main(int argc, char *argv[])
     QtMessageBoxes messages;
     QtFileChooser files;
     QtPrintDialogs printing;
+    QtLongWork work;
     std::unique_ptr<QMainWindow> window;
     if (which == QStringLiteral("program")) {
         ApplicationSetup::apply(translator);
-        window = std::make_unique<MainWindow>(UserDialogs{messages, files, printing});
+        window = std::make_unique<MainWindow>(UserDialogs{messages, files, printing, work});
     } else {
         window = std::make_unique<QMainWindow>();
         if (which == QStringLiteral("text"))

@@ -39,6 +39,8 @@ public:
     {
         return m_file.append(records);
     }
+    // The number of whole records the file holds.
+    qint64 recordCount() const { return m_file.nextRecordNumber() - 1; }
     std::optional<FileError> scan(const std::function<void(qint64 n, QByteArrayView record)> &visit)
     {
         return m_file.scan(visit);

@@ -2,6 +2,7 @@
 
 #include "addressbook/addressfile.h"
 #include "app/filechooser.h"
+#include "app/longwork.h"
 #include "app/messageboxes.h"
 #include "envelope/envelopesettingsfile.h"
 #include "exchange/exchangefile.h"
@@ -29,6 +30,31 @@ bool isDataFile(const QString &path)
     return false;
 }
 
+// What an import found before asking anything: the file read, compared with the address book
+// and judged address by address.
+struct PreparedImport {
+    ExchangeFile::Incoming incoming;
+    std::optional<FileError> error;
+    std::optional<ImportPlan> plan;
+};
+
+PreparedImport prepareImport(const QString &path, WorkProgress &progress)
+{
+    PreparedImport prepared{ExchangeFile::read(path, &progress), {}, {}};
+    ExchangeFile::Incoming &incoming = prepared.incoming;
+    if (!incoming.refusal.isEmpty() || progress.isCancelled())
+        return prepared;
+    const FileResult<QSet<QString>> inBook =
+        ImportPlan::findInBook(AddressFile::addressBook, incoming.addresses, &progress);
+    prepared.error = inBook.error();
+    if (prepared.error || progress.isCancelled())
+        return prepared;
+    prepared.plan.emplace(incoming.addresses, *inBook, &progress);
+    // The plan keeps what it adds as stored records; the texts are no longer needed.
+    incoming.addresses = {};
+    return prepared;
+}
+
 } // namespace
 
 bool AddressExchange::importFile()
@@ -36,17 +62,19 @@ bool AddressExchange::importFile()
     const std::optional<FileChooser::ChosenFile> chosen = m_files.chooseFileToRead(importTitle);
     if (!chosen)
         return false;
-    const ExchangeFile::Incoming incoming = ExchangeFile::read(chosen->path);
-    if (!incoming.refusal.isEmpty()) {
-        m_messages.error(incoming.refusal);
+    PreparedImport prepared;
+    if (!runToEnd(importTitle, [&](WorkProgress &progress) {
+            prepared = prepareImport(chosen->path, progress);
+        }))
+        return false;
+    if (!prepared.incoming.refusal.isEmpty()) {
+        m_messages.error(prepared.incoming.refusal);
         return false;
     }
-    const FileResult<QSet<QString>> inBook =
-        ImportPlan::findInBook(AddressFile::addressBook, incoming.addresses);
-    if (refused(inBook.error()))
+    if (refused(prepared.error))
         return false;
-    const ImportPlan plan(incoming.addresses, *inBook);
-    const std::optional<bool> withoutTown = askToAdd(plan, incoming);
+    const ImportPlan &plan = *prepared.plan;
+    const std::optional<bool> withoutTown = askToAdd(plan, prepared.incoming);
     if (!withoutTown)
         return false;
     const QByteArray records = plan.records(*withoutTown);
@@ -89,8 +117,13 @@ void AddressExchange::exportFile()
     }
     const ExchangeFile::Format format =
         ExchangeFile::formatOfName(chosen->path).value_or(chosen->filter);
-    const FileResult<qint64> exported =
-        ExchangeFile::exportBook(AddressFile::addressBook, chosen->path, format);
+    std::optional<FileResult<qint64>> result;
+    if (!runToEnd(exportTitle, [&](WorkProgress &progress) {
+            result =
+                ExchangeFile::exportBook(AddressFile::addressBook, chosen->path, format, &progress);
+        }))
+        return;
+    const FileResult<qint64> &exported = *result;
     if (refused(exported.error()))
         return;
     const QString done = *exported == 0 ? QStringLiteral("A címjegyzék üres, nincs mit exportálni.")
@@ -109,6 +142,22 @@ bool AddressExchange::importLegacyFile()
     m_messages.message(LegacyImport::message(result), QStringLiteral(" Régi címállomány átvétele"),
                        MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
     return true;
+}
+
+bool AddressExchange::runToEnd(const QString &title,
+                               const std::function<void(WorkProgress &)> &work)
+{
+    switch (m_work.run(title, work)) {
+    case LongWork::Ended::Finished:
+        return true;
+    case LongWork::Ended::Refused:
+        m_messages.error(QStringLiteral("Egy másik hosszú művelet még tart; ez akkor indítható, "
+                                        "ha az véget ért."));
+        return false;
+    case LongWork::Ended::Cancelled:
+        break;
+    }
+    return false;
 }
 
 bool AddressExchange::refused(const std::optional<FileError> &error)

@@ -1,6 +1,7 @@
 #include "app/applicationsetup.h"
 #include "app/mainwindow.h"
 #include "app/qtfilechooser.h"
+#include "app/qtlongwork.h"
 #include "app/qtmessageboxes.h"
 #include "app/qtprintdialogs.h"
 #include "app/userdialogs.h"
@@ -20,10 +21,12 @@ int main(int argc, char *argv[])
         return 1;
     QtFileChooser files;
     QtPrintDialogs printing;
-    MainWindow window(UserDialogs{messages, files, printing});
+    QtLongWork work;
+    MainWindow window(UserDialogs{messages, files, printing, work});
     messages.setParent(&window);
     files.setParent(&window);
     printing.setParent(&window);
+    work.setParent(&window);
     window.show();
     return QApplication::exec();
 }

@@ -37,7 +37,7 @@ MainWindow::MainWindow(const UserDialogs &dialogs, QWidget *parent)
     : QMainWindow(parent)
     , m_messages(dialogs.messages)
     , m_printing(dialogs.messages, dialogs.printing)
-    , m_exchange(dialogs.messages, dialogs.files)
+    , m_exchange(dialogs.messages, dialogs.files, dialogs.work)
 {
     WindowFonts::registerSubstitutes();
     m_form.setupUi(this);

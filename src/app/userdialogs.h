@@ -1,6 +1,7 @@
 #pragma once
 
 class FileChooser;
+class LongWork;
 class MessageBoxes;
 class PrintDialogs;
 
@@ -10,4 +11,5 @@ struct UserDialogs {
     MessageBoxes &messages;
     FileChooser &files;
     PrintDialogs &printing;
+    LongWork &work;
 };

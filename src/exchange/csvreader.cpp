@@ -3,6 +3,7 @@
 #include "exchange/formulaguard.h"
 #include "files/codepage.h"
 #include "files/fieldtext.h"
+#include "work/workprogress.h"
 
 #include <QStringDecoder>
 #include <array>
@@ -10,6 +11,9 @@
 namespace CsvReader {
 
 namespace {
+
+// Rows read between two reports of the progress.
+constexpr qsizetype progressEvery = 4096;
 
 // The rows of RFC 4180 text, one at a time, so that a large file is never held as fields.
 class Rows {
@@ -19,6 +23,9 @@ public:
         , m_separator(separator)
     {
     }
+
+    // Where reading has come to, in characters of the text.
+    qsizetype position() const { return m_at; }
 
     // The next row's fields; false at the end. A row longer than longestRow comes back empty,
     // with tooLong set.
@@ -206,7 +213,7 @@ AddressRecord::Texts textsOf(const QStringList &fields, const Columns &columns)
 
 } // namespace
 
-Result read(QByteArrayView data)
+Result read(QByteArrayView data, qsizetype mostAddresses, WorkProgress *progress)
 {
     Result result;
     const QString text = decoded(data);
@@ -222,14 +229,25 @@ Result read(QByteArrayView data)
     if (!result.recognised)
         return result;
     QStringList fields;
-    while (rows.next(fields, tooLong)) {
+    for (qsizetype row = 0; rows.next(fields, tooLong); ++row) {
+        if (progress && row % progressEvery == 0) {
+            progress->advance(rows.position() * data.size() / std::max<qsizetype>(text.size(), 1) /
+                              1024);
+            if (progress->isCancelled())
+                break;
+        }
         if (tooLong) {
             ++result.skippedLines;
             continue;
         }
         const AddressRecord::Texts texts = textsOf(fields, columns);
-        if (std::any_of(texts.begin(), texts.end(), [](const QString &t) { return !blank(t); }))
-            result.addresses.append(texts);
+        if (!std::any_of(texts.begin(), texts.end(), [](const QString &t) { return !blank(t); }))
+            continue;
+        if (result.addresses.size() == mostAddresses) {
+            result.tooMany = true;
+            break;
+        }
+        result.addresses.append(texts);
     }
     return result;
 }

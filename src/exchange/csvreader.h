@@ -6,6 +6,10 @@
 #include <QList>
 #include <QStringList>
 
+#include <limits>
+
+class WorkProgress;
+
 // Reads the addresses of a CSV file as spreadsheets and contact programs write it: UTF-8 (with or
 // without a byte order mark) or, when the bytes are not UTF-8, the Central European code page;
 // comma, semicolon or tab as separator, whichever the header line uses most; RFC 4180 quoting.
@@ -25,8 +29,13 @@ struct Result {
     bool recognised = false;
     QStringList headers;
     int skippedLines = 0;
+    // Reading stopped at an address past mostAddresses.
+    bool tooMany = false;
 };
 
-Result read(QByteArrayView data);
+// Reads at most mostAddresses addresses, telling the progress how many kilobytes of the data it
+// has read and stopping when it is cancelled.
+Result read(QByteArrayView data, qsizetype mostAddresses = std::numeric_limits<qsizetype>::max(),
+            WorkProgress *progress = nullptr);
 
 } // namespace CsvReader

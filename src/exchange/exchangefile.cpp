@@ -6,9 +6,11 @@
 #include "exchange/vcardreader.h"
 #include "exchange/vcardwriter.h"
 #include "files/wholefile.h"
+#include "work/workprogress.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringDecoder>
 
 namespace ExchangeFile {
@@ -46,20 +48,36 @@ QByteArray withoutUtf16(const QByteArray &data)
     return QString(decoder.decode(QByteArrayView(data).sliced(2))).toUtf8();
 }
 
+QString tooManyAddresses(const QString &path)
+{
+    return QStringLiteral("A(z) „%1” fájlban több mint %2 cím van, ezért a program egyet sem "
+                          "vett fel belőle.\nEgyszerre legfeljebb %2 címet lehet importálni; a "
+                          "nagyobb fájlt érdemes több részre bontani.")
+        .arg(path, QLocale(QLocale::Hungarian).toString(mostAddresses));
+}
+
 template <typename Writer>
-FileResult<qint64> exportWith(const QString &bookFileName, const QString &path)
+FileResult<qint64> exportWith(const QString &bookFileName, const QString &path,
+                              WorkProgress *progress)
 {
     AddressFile book(bookFileName);
     if (auto error = book.open(RecordFile::Access::Read))
         return *error;
+    if (progress)
+        progress->start(QStringLiteral("A címek kiírása"), book.recordCount(),
+                        QStringLiteral("cím"));
     Writer writer;
     qint64 exported = 0;
-    if (auto error = book.scan([&](qint64, QByteArrayView record) {
+    if (auto error = book.scan([&](qint64 n, QByteArrayView record) {
+            if (progress && progress->isCancelled())
+                return;
             writer.add(AddressRecord::fromBytes(record));
             ++exported;
+            if (progress)
+                progress->advance(n);
         }))
         return *error;
-    if (exported == 0)
+    if (exported == 0 || (progress && progress->isCancelled()))
         return exported;
     if (auto error = WholeFile::replace(path, writer.bytes()))
         return *error;
@@ -78,9 +96,12 @@ std::optional<Format> formatOfName(const QString &path)
     return std::nullopt;
 }
 
-Incoming read(const QString &path)
+Incoming read(const QString &path, WorkProgress *progress)
 {
     Incoming incoming;
+    if (progress)
+        progress->start(QStringLiteral("A fájl beolvasása"), QFileInfo(path).size() / 1024,
+                        QStringLiteral("kB"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         incoming.refusal =
@@ -110,12 +131,20 @@ Incoming read(const QString &path)
         return incoming;
     }
     if (VCardReader::looksLikeVCard(text)) {
-        VCardReader::Result cards = VCardReader::read(text);
+        VCardReader::Result cards = VCardReader::read(text, mostAddresses, progress);
+        if (cards.tooMany) {
+            incoming.refusal = tooManyAddresses(path);
+            return incoming;
+        }
         incoming.addresses = std::move(cards.addresses);
         incoming.skippedLines = cards.skippedLines;
         incoming.lostCards = cards.lostCards;
     } else {
-        CsvReader::Result table = CsvReader::read(text);
+        CsvReader::Result table = CsvReader::read(text, mostAddresses, progress);
+        if (table.tooMany) {
+            incoming.refusal = tooManyAddresses(path);
+            return incoming;
+        }
         if (!table.recognised) {
             incoming.refusal = unrecognisedHeaders(table.headers);
             return incoming;
@@ -127,13 +156,16 @@ Incoming read(const QString &path)
         for (QString &field : texts)
             field = field.normalized(QString::NormalizationForm_C);
     }
+    if (progress && !progress->isCancelled())
+        progress->advance(progress->total());
     return incoming;
 }
 
-FileResult<qint64> exportBook(const QString &bookFileName, const QString &path, Format format)
+FileResult<qint64> exportBook(const QString &bookFileName, const QString &path, Format format,
+                              WorkProgress *progress)
 {
-    return format == Format::Csv ? exportWith<CsvWriter>(bookFileName, path)
-                                 : exportWith<VCardWriter>(bookFileName, path);
+    return format == Format::Csv ? exportWith<CsvWriter>(bookFileName, path, progress)
+                                 : exportWith<VCardWriter>(bookFileName, path, progress);
 }
 
 } // namespace ExchangeFile

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+class WorkProgress;
+
 // Files of addresses that other programs read and write: vCard (phones, mail programs, contact
 // services) and CSV (spreadsheets, contact exports).
 namespace ExchangeFile {
@@ -15,6 +17,9 @@ enum class Format { VCard, Csv };
 
 // A larger file is not read at all, so that no file can make the import slow or large.
 constexpr qint64 largestFile = qint64(32) << 20;
+// A file of more addresses than this is refused as a whole, so that no file can make the import
+// slow or large: a real address book never reaches it.
+constexpr qsizetype mostAddresses = 200000;
 
 // The format a file name's extension stands for: .vcf or .vcard, .csv; nothing for another one.
 std::optional<Format> formatOfName(const QString &path);
@@ -32,10 +37,13 @@ struct Incoming {
 // Reads the addresses of a vCard or CSV file, whichever its content is: UTF-8 or the Central
 // European code page, or UTF-16 with a byte order mark. The texts come in Unicode's composed form
 // (NFC), so that a letter written as a base letter and an accent is stored as the one letter.
-Incoming read(const QString &path);
+// The progress counts the kilobytes read; a cancelled reading gives what it had read.
+Incoming read(const QString &path, WorkProgress *progress = nullptr);
 
 // Writes every record of the address book file, in record order, to the file at path in the
 // format, replacing it in one step; gives how many. With no record to export, no file is written.
-FileResult<qint64> exportBook(const QString &bookFileName, const QString &path, Format format);
+// The progress counts the records written; when it is cancelled, no file is written.
+FileResult<qint64> exportBook(const QString &bookFileName, const QString &path, Format format,
+                              WorkProgress *progress = nullptr);
 
 } // namespace ExchangeFile

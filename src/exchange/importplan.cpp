@@ -3,6 +3,7 @@
 #include "addressbook/addressfile.h"
 #include "files/codepage.h"
 #include "files/fieldtext.h"
+#include "work/workprogress.h"
 
 #include <array>
 
@@ -35,7 +36,8 @@ QString ImportPlan::identity(const AddressRecord &record)
 }
 
 FileResult<QSet<QString>> ImportPlan::findInBook(const QString &fileName,
-                                                 const QList<AddressRecord::Texts> &incoming)
+                                                 const QList<AddressRecord::Texts> &incoming,
+                                                 WorkProgress *progress)
 {
     QSet<QString> wanted;
     for (const AddressRecord::Texts &texts : incoming)
@@ -43,13 +45,23 @@ FileResult<QSet<QString>> ImportPlan::findInBook(const QString &fileName,
     AddressFile book(fileName);
     if (auto error = book.open(RecordFile::Access::Read))
         return *error;
-    return findIn(book, wanted);
+    return findIn(book, wanted, progress);
 }
 
-FileResult<QSet<QString>> ImportPlan::findIn(AddressFile &book, const QSet<QString> &wanted)
+FileResult<QSet<QString>> ImportPlan::findIn(AddressFile &book, const QSet<QString> &wanted,
+                                             WorkProgress *progress)
 {
+    if (progress) {
+        progress->start(QStringLiteral("Összevetés a címjegyzékkel"), book.recordCount(),
+                        QStringLiteral("cím"));
+    }
     QSet<QString> inBook;
-    if (auto error = book.scan([&](qint64, QByteArrayView record) {
+    if (auto error = book.scan([&](qint64 n, QByteArrayView record) {
+            if (progress) {
+                if (progress->isCancelled())
+                    return;
+                progress->advance(n);
+            }
             const QString key = identity(AddressRecord::fromBytes(record));
             if (wanted.contains(key))
                 inBook.insert(key);
@@ -58,11 +70,20 @@ FileResult<QSet<QString>> ImportPlan::findIn(AddressFile &book, const QSet<QStri
     return inBook;
 }
 
-ImportPlan::ImportPlan(const QList<AddressRecord::Texts> &incoming, const QSet<QString> &inBook)
+ImportPlan::ImportPlan(const QList<AddressRecord::Texts> &incoming, const QSet<QString> &inBook,
+                       WorkProgress *progress)
     : m_total(static_cast<int>(incoming.size()))
 {
+    if (progress)
+        progress->start(QStringLiteral("A címek előkészítése"), m_total, QStringLiteral("cím"));
     QSet<QString> present = inBook;
-    for (const AddressRecord::Texts &texts : incoming) {
+    for (qsizetype i = 0; i < incoming.size(); ++i) {
+        if (progress) {
+            if (progress->isCancelled())
+                return;
+            progress->advance(i + 1);
+        }
+        const AddressRecord::Texts &texts = incoming[i];
         // Names and towns are judged as stored: a name of many spaces before its letters is
         // none once it is cut to its width.
         AddressRecord stored = AddressRecord::fromTexts(texts);

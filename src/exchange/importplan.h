@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class WorkProgress;
+
 class AddressFile;
 
 // What an import of addresses into the address book would do, before anything is written. A
@@ -23,7 +25,9 @@ class ImportPlan {
 public:
     // inBook holds the identities of the addresses the address book has (see identity); those of
     // the incoming addresses are enough.
-    ImportPlan(const QList<AddressRecord::Texts> &incoming, const QSet<QString> &inBook);
+    // The progress counts the addresses judged; a cancelled plan is left unfinished.
+    ImportPlan(const QList<AddressRecord::Texts> &incoming, const QSet<QString> &inBook,
+               WorkProgress *progress = nullptr);
 
     // What makes two addresses the same one: name, town and street as they are stored, so that
     // texts that differ only beyond a field's width or in letters the code page lacks are one
@@ -31,10 +35,13 @@ public:
     static QString identity(const AddressRecord &record);
     // Reads the address book file for the identities of the incoming addresses that it holds;
     // only those are kept, so that a large address book costs no memory.
+    // The progress counts the records of the address book read.
     static FileResult<QSet<QString>> findInBook(const QString &fileName,
-                                                const QList<AddressRecord::Texts> &incoming);
+                                                const QList<AddressRecord::Texts> &incoming,
+                                                WorkProgress *progress = nullptr);
     // The identities of wanted that the open address file holds.
-    static FileResult<QSet<QString>> findIn(AddressFile &book, const QSet<QString> &wanted);
+    static FileResult<QSet<QString>> findIn(AddressFile &book, const QSet<QString> &wanted,
+                                            WorkProgress *progress = nullptr);
 
     int total() const { return m_total; }
     int duplicates() const { return m_duplicates; }

@@ -2,12 +2,16 @@
 
 #include "files/codepage.h"
 #include "files/fieldtext.h"
+#include "work/workprogress.h"
 
 #include <QStringDecoder>
 
 namespace VCardReader {
 
 namespace {
+
+// Lines read between two reports of the progress.
+constexpr qsizetype progressEvery = 4096;
 
 // One content line: "group.NAME;PARAM=VALUE;BARE:value".
 struct Property {
@@ -282,11 +286,23 @@ bool looksLikeVCard(QByteArrayView data)
            "BEGIN:VCARD";
 }
 
-Result read(QByteArrayView data)
+Result read(QByteArrayView data, qsizetype mostAddresses, WorkProgress *progress)
 {
     Result result;
     std::optional<Card> card;
-    for (const QByteArray &line : logicalLines(data, result.skippedLines)) {
+    const QList<QByteArray> lines = logicalLines(data, result.skippedLines);
+    const auto add = [&](const Card &read) {
+        result.tooMany = result.addresses.size() == mostAddresses;
+        if (!result.tooMany)
+            result.addresses.append(textsOf(read));
+    };
+    for (qsizetype i = 0; i < lines.size() && !result.tooMany; ++i) {
+        if (progress && i % progressEvery == 0) {
+            progress->advance(i * (data.size() / 1024) / lines.size());
+            if (progress->isCancelled())
+                break;
+        }
+        const QByteArray &line = lines[i];
         const Property property = parseProperty(line);
         const QByteArray value = property.value.trimmed().toUpper();
         if (property.name == "BEGIN" && value == "VCARD") {
@@ -294,14 +310,14 @@ Result read(QByteArrayView data)
             card.emplace();
         } else if (property.name == "END" && value == "VCARD") {
             if (card)
-                result.addresses.append(textsOf(*card));
+                add(*card);
             card.reset();
         } else if (card) {
             take(*card, property);
         }
     }
-    if (card)
-        result.addresses.append(textsOf(*card));
+    if (card && !result.tooMany)
+        add(*card);
     return result;
 }
 

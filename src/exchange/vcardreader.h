@@ -5,6 +5,10 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <limits>
+
+class WorkProgress;
+
 // Reads the addresses of a vCard file (versions 2.1, 3.0 and 4.0, one or many cards): folded
 // lines, backslash escapes, quoted-printable values with their character set (2.1), UTF-8
 // otherwise. Each card gives the five texts of an address record:
@@ -27,9 +31,14 @@ struct Result {
     int skippedLines = 0;
     // Cards that a BEGIN:VCARD cut short before their END:VCARD, left out.
     int lostCards = 0;
+    // Reading stopped at a card past mostAddresses.
+    bool tooMany = false;
 };
 
-Result read(QByteArrayView data);
+// Reads at most mostAddresses cards, telling the progress how many kilobytes of the data it has
+// read and stopping when it is cancelled.
+Result read(QByteArrayView data, qsizetype mostAddresses = std::numeric_limits<qsizetype>::max(),
+            WorkProgress *progress = nullptr);
 // Whether the data begins as a vCard file does.
 bool looksLikeVCard(QByteArrayView data);
 

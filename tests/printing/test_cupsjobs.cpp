@@ -133,7 +133,7 @@ void TestCupsJobs::theRealDialogOffersTheJobsPagesAndTheQueueGetsThemOnce()
     WorkDir dir({{"tamrelo.dat", TestBytes::littleEndian({10, 20, 30, 40}).repeated(3)}});
     ScriptedDialogs dialogs;
     QtPrintDialogs printDialogs;
-    MainWindow window(UserDialogs{dialogs, dialogs, printDialogs});
+    MainWindow window(UserDialogs{dialogs, dialogs, printDialogs, dialogs});
     window.findChild<QLineEdit *>("Text1")->setText(QStringLiteral("Szabó Anna"));
     for (int i = 1; i <= 3; ++i) {
         window.findChild<QLineEdit *>("Text6")->setText(QStringLiteral("Címzett %1").arg(i));
@@ -226,7 +226,7 @@ void TestCupsJobs::theDefaultPrintersOwnPaperIsChecked()
     QVERIFY(!EnvelopeRenderer::linesOutside(envelope, *area).isEmpty());
     WorkDir dir({{"tamrelo.dat", TestBytes::littleEndian({0, 0, 0, 245}).repeated(3)}});
     ScriptedDialogs dialogs;
-    MainWindow window(UserDialogs{dialogs, dialogs, printDialogs});
+    MainWindow window(UserDialogs{dialogs, dialogs, printDialogs, dialogs});
     window.findChild<QRadioButton *>("Option1_1")->click();
     window.findChild<QLineEdit *>("Text1")->setText(QStringLiteral("Szabó Anna"));
     window.findChild<QLineEdit *>("Text6")->setText(QStringLiteral("Kiss Béla"));

@@ -298,7 +298,7 @@ void TestCupsPrint::aTwoSidedQueuePrintsOneSidedUnlessChosen()
     WorkDir dir;
     ScriptedDialogs dialogs;
     QtPrintDialogs printDialogs;
-    MainWindow window(UserDialogs{dialogs, dialogs, printDialogs});
+    MainWindow window(UserDialogs{dialogs, dialogs, printDialogs, dialogs});
     window.findChild<QLineEdit *>("Text1")->setText(QStringLiteral("Szabó Anna"));
     window.findChild<QLineEdit *>("Text6")->setText(QStringLiteral("Kovács János"));
     QFile::remove(printedFile(queue));

@@ -37,9 +37,34 @@ bool ScriptedDialogs::preview(const QList<EnvelopePage> &pages, const PrintableA
     return !m_previewAnswers.isEmpty() && m_previewAnswers.dequeue();
 }
 
+LongWork::Ended ScriptedDialogs::run(const QString &,
+                                     const std::function<void(WorkProgress &)> &work)
+{
+    const auto finishStage = [this](const WorkProgress &progress) {
+        if (!progress.stage().isEmpty())
+            m_workStages.append(QStringLiteral("%1: %2/%3")
+                                    .arg(progress.stage())
+                                    .arg(progress.done())
+                                    .arg(progress.total()));
+    };
+    WorkProgress *running = nullptr;
+    WorkProgress progress([&](WorkProgress &started) {
+        if (running)
+            finishStage(*running);
+        running = &started;
+        if (!m_cancelAtStage.isEmpty() && started.stage() == m_cancelAtStage)
+            started.cancel();
+    });
+    work(progress);
+    finishStage(progress);
+    return progress.isCancelled() ? Ended::Cancelled : Ended::Finished;
+}
+
 void ScriptedDialogs::clear()
 {
     m_previews.clear();
+    m_cancelAtStage.clear();
+    m_workStages.clear();
     m_previewAnswers.clear();
     m_printDialogAnswers.clear();
     m_printDialogCopies.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/filechooser.h"
+#include "app/longwork.h"
 #include "app/messageboxes.h"
 #include "app/printdialogs.h"
 #include "app/userdialogs.h"
@@ -12,10 +13,13 @@
 // Answers the program's questions from a queue and records every message asked, so a test
 // can check the exact texts. A question with no answer left is answered Cancel, a file or print
 // dialog with no answer left is cancelled.
-class ScriptedDialogs : public MessageBoxes, public FileChooser, public PrintDialogs {
+class ScriptedDialogs : public MessageBoxes,
+                        public FileChooser,
+                        public PrintDialogs,
+                        public LongWork {
 public:
     // Every dialog of the program, answered here.
-    UserDialogs all() { return {*this, *this, *this}; }
+    UserDialogs all() { return {*this, *this, *this, *this}; }
 
     struct Message {
         QString text;
@@ -46,6 +50,9 @@ public:
     void setDefaultPrintableArea(const std::optional<PrintableArea> &area) { m_defaultArea = area; }
     // The next preview: true to print its pages, false to close it.
     void answerPreview(bool print) { m_previewAnswers.enqueue(print); }
+    // Long work runs on the calling thread; it is cancelled as the stage starts, as if "Mégse"
+    // were pressed then.
+    void cancelWorkAtStage(const QString &stage) { m_cancelAtStage = stage; }
 
     Answer message(const QString &text, const QString &title, Buttons buttons,
                    Icon icon = Icon::None) override;
@@ -54,8 +61,11 @@ public:
     bool choosePrinter(QPrinter &printer, int pageCount) override;
     std::optional<PrintableArea> defaultPrintableArea() override { return m_defaultArea; }
     bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) override;
+    Ended run(const QString &title, const std::function<void(WorkProgress &)> &work) override;
 
     const QList<Message> &asked() const { return m_asked; }
+    // The stages of all long work run, in order, each with its final count ("stage: done/total").
+    const QStringList &workStages() const { return m_workStages; }
     // The titles of the file dialogs shown, in order.
     const QStringList &fileDialogTitles() const { return m_fileDialogTitles; }
     // The pages of every preview shown, in order.
@@ -78,4 +88,6 @@ private:
     std::optional<PrintableArea> m_defaultArea = PrintableArea{};
     QQueue<bool> m_previewAnswers;
     QList<QList<EnvelopePage>> m_previews;
+    QString m_cancelAtStage;
+    QStringList m_workStages;
 };

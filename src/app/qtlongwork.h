@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/longwork.h"
+
+#include <chrono>
+
+class QWidget;
+
+// Long work on Qt's thread pool, waited for in an event loop that keeps the window drawn but
+// holds back the user's keys and clicks; after a moment a modal progress window takes over,
+// showing the stage and its count, and its "Mégse" asks the work to stop.
+class QtLongWork : public LongWork {
+public:
+    explicit QtLongWork(QWidget *parent = nullptr,
+                        std::chrono::milliseconds quiet = std::chrono::milliseconds(300))
+        : m_parent(parent)
+        , m_quiet(quiet)
+    {
+    }
+
+    void setParent(QWidget *parent) { m_parent = parent; }
+
+    Ended run(const QString &title, const std::function<void(WorkProgress &)> &work) override;
+
+private:
+    QWidget *m_parent;
+    std::chrono::milliseconds m_quiet;
+    bool m_running = false;
+};

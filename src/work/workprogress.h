@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMutex>
+#include <QString>
+#include <atomic>
+#include <functional>
+
+// How far long work has come, told by the thread doing it and read by the one waiting for it,
+// and the request to stop, made by the one waiting and heeded by the work at its next step.
+// The work goes in stages ("A fájl beolvasása"), each with a count of its own ("12 000 / 100 000
+// cím").
+class WorkProgress {
+public:
+    // Told on the working thread whenever the work starts a stage.
+    using StageStarted = std::function<void(WorkProgress &)>;
+
+    WorkProgress() = default;
+    explicit WorkProgress(StageStarted stageStarted)
+        : m_stageStarted(std::move(stageStarted))
+    {
+    }
+
+    // Starts a stage of total steps counted in unit ("cím", "kB").
+    void start(const QString &stage, qint64 total, const QString &unit);
+    void advance(qint64 done) { m_done.store(done, std::memory_order_relaxed); }
+
+    // The stage and its count as the progress window shows them.
+    QString text() const;
+    qint64 done() const { return m_done.load(std::memory_order_relaxed); }
+    qint64 total() const { return m_total.load(std::memory_order_relaxed); }
+    QString stage() const;
+
+    void cancel() { m_cancelled.store(true); }
+    bool isCancelled() const { return m_cancelled.load(); }
+
+private:
+    mutable QMutex m_mutex;
+    QString m_stage;
+    QString m_unit;
+    std::atomic<qint64> m_done = 0;
+    std::atomic<qint64> m_total = 0;
+    std::atomic<bool> m_cancelled = false;
+    StageStarted m_stageStarted;
+};
