@@ -5,15 +5,13 @@
 
 void WorkProgress::start(const QString &stage, qint64 total, const QString &unit)
 {
-    {
-        const QMutexLocker lock(&m_mutex);
-        m_stage = stage;
-        m_unit = unit;
-        m_done.store(0);
-        m_total.store(total);
-    }
     if (m_stageStarted)
-        m_stageStarted(*this);
+        m_stageStarted(*this, stage);
+    const QMutexLocker lock(&m_mutex);
+    m_stage = stage;
+    m_unit = unit;
+    m_done.store(0);
+    m_total.store(total);
 }
 
 QString WorkProgress::stage() const

@@ -11,8 +11,9 @@
 // cím").
 class WorkProgress {
 public:
-    // Told on the working thread whenever the work starts a stage.
-    using StageStarted = std::function<void(WorkProgress &)>;
+    // Told on the working thread whenever the work starts a stage, while the progress still
+    // holds the stage before it (if any) with its final count.
+    using StageStarted = std::function<void(WorkProgress &, const QString &next)>;
 
     WorkProgress() = default;
     explicit WorkProgress(StageStarted stageStarted)

@@ -3,6 +3,7 @@
 #include "app/addresslistview.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -66,6 +67,10 @@ private slots:
     void exportNeverReplacesTheProgramsFiles_data();
     void exportNeverReplacesTheProgramsFiles();
     void cancelledFileDialogsDoNothing();
+    void longWorkReachesItsEnd();
+    void cancelAtAnyStageChangesNothing_data();
+    void cancelAtAnyStageChangesNothing();
+    void aFileOfTooManyAddressesIsRefusedWhole();
 };
 
 void TestAddressExchange::importAsAnswered_data()
@@ -226,6 +231,80 @@ void TestAddressExchange::cancelledFileDialogsDoNothing()
     trigger(f, "exportAction");
     QCOMPARE(f.dialogs.fileDialogTitles(), (QStringList{importTitle, exportTitle}));
     QVERIFY(f.dialogs.asked().isEmpty());
+    QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsAnna);
+}
+
+void TestAddressExchange::longWorkReachesItsEnd()
+{
+    WindowFixture f({{"cimz.dat", kovacsAnna + nagyPeter}});
+    f.dialogs.answerFileDialog(FileChooser::ChosenFile{fixture("phone-3.0.vcf"), Format::Csv});
+    f.dialogs.answer({Answer::Yes, Answer::Yes, Answer::Ok});
+    trigger(f, "importAction");
+    const QString vcf = fixture("phone-3.0.vcf");
+    const qint64 kilobytes = QFileInfo(vcf).size() / 1024;
+    QCOMPARE(f.dialogs.workStages(),
+             (QStringList{QStringLiteral("A fájl beolvasása: %1/%1").arg(kilobytes),
+                          "Összevetés a címjegyzékkel: 2/2", "A címek előkészítése: 4/4"}));
+
+    f.dialogs.clear();
+    f.dialogs.answerFileDialog(
+        FileChooser::ChosenFile{f.dir.path() + QStringLiteral("/book.csv"), Format::Csv});
+    f.dialogs.answer({Answer::Ok});
+    trigger(f, "exportAction");
+    QCOMPARE(f.dialogs.workStages(), QStringList{"A címek kiírása: 4/4"});
+}
+
+void TestAddressExchange::cancelAtAnyStageChangesNothing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("stage");
+    for (const char *stage :
+         {"A fájl beolvasása", "Összevetés a címjegyzékkel", "A címek előkészítése"})
+        QTest::addRow("import, %s", stage) << "importAction" << QString::fromUtf8(stage);
+    QTest::newRow("export") << "exportAction"
+                            << "A címek kiírása";
+}
+
+void TestAddressExchange::cancelAtAnyStageChangesNothing()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, stage);
+    const QByteArray book = kovacsAnna + "fragment";
+    WindowFixture f({{"cimz.dat", book}, {"book.csv", "an earlier export"}});
+    const QString path = action == u"importAction" ? fixture("phone-3.0.vcf")
+                                                   : f.dir.path() + QStringLiteral("/book.csv");
+    f.dialogs.answerFileDialog(FileChooser::ChosenFile{path, Format::Csv});
+    f.dialogs.cancelWorkAtStage(stage);
+    trigger(f, qPrintable(action));
+
+    // Cancelled by the user: nothing asked, nothing written, no earlier file touched.
+    QVERIFY(f.dialogs.asked().isEmpty());
+    QCOMPARE(f.dialogs.workStages().last().section(u':', 0, 0), stage);
+    QCOMPARE(WorkDir::readFile("cimz.dat"), book);
+    QCOMPARE(WorkDir::readFile("book.csv"), QByteArray("an earlier export"));
+}
+
+// One address past the limit refuses the whole file before anything is compared or asked.
+void TestAddressExchange::aFileOfTooManyAddressesIsRefusedWhole()
+{
+    QByteArray csv = "név;helység\r\n";
+    for (qsizetype i = 0; i <= ExchangeFile::mostAddresses; ++i)
+        csv += "a;b\r\n";
+    WindowFixture f({{"cimz.dat", kovacsAnna}, {"many.csv", csv}});
+    f.dialogs.answerFileDialog(
+        FileChooser::ChosenFile{f.dir.path() + QStringLiteral("/many.csv"), Format::Csv});
+    trigger(f, "importAction");
+
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked()[0].title, errorTitle);
+    QCOMPARE(f.dialogs.asked()[0].text,
+             QStringLiteral("A(z) „%1/many.csv” fájlban több mint 200\u00a0000 cím van, ezért "
+                            "a program egyet sem vett fel belőle.\nEgyszerre legfeljebb "
+                            "200\u00a0000 "
+                            "címet lehet importálni; a nagyobb fájlt érdemes több részre "
+                            "bontani.")
+                 .arg(f.dir.path()));
+    QCOMPARE(f.dialogs.workStages().size(), 1);
     QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsAnna);
 }
 

@@ -47,13 +47,10 @@ LongWork::Ended ScriptedDialogs::run(const QString &,
                                     .arg(progress.done())
                                     .arg(progress.total()));
     };
-    WorkProgress *running = nullptr;
-    WorkProgress progress([&](WorkProgress &started) {
-        if (running)
-            finishStage(*running);
-        running = &started;
-        if (!m_cancelAtStage.isEmpty() && started.stage() == m_cancelAtStage)
-            started.cancel();
+    WorkProgress progress([&](WorkProgress &running, const QString &next) {
+        finishStage(running);
+        if (!m_cancelAtStage.isEmpty() && next == m_cancelAtStage)
+            running.cancel();
     });
     work(progress);
     finishStage(progress);
