@@ -1,10 +1,10 @@
 #include "app/previewdialog.h"
 
 #include "app/envelopepictures.h"
+#include "app/previewsheet.h"
 #include "envelope/envelopetype.h"
 #include "files/fieldtext.h"
 #include "printing/enveloperenderer.h"
-#include "printing/pagepreview.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -19,6 +19,8 @@ namespace {
 constexpr qreal zoomStep = 1.25;
 constexpr qreal smallest = 1.0;
 constexpr qreal largest = 8.0;
+// Pictures kept: a sheet or two in view at the largest zoom, and those just scrolled past.
+constexpr std::size_t keptPictures = 4;
 
 bool anyLineOutside(const QList<EnvelopePage> &pages, const PrintableArea &area)
 {
@@ -32,8 +34,6 @@ bool anyLineOutside(const QList<EnvelopePage> &pages, const PrintableArea &area)
 PreviewDialog::PreviewDialog(const QList<EnvelopePage> &pages, const PrintableArea &area,
                              QWidget *parent)
     : QDialog(parent)
-    , m_pages(pages)
-    , m_area(area)
 {
     setObjectName(QStringLiteral("previewDialog"));
     setWindowTitle(QStringLiteral("Előnézet"));
@@ -62,7 +62,8 @@ PreviewDialog::PreviewDialog(const QList<EnvelopePage> &pages, const PrintableAr
         column->addWidget(new QLabel(QStringLiteral("%1. oldal: %2")
                                          .arg(i + 1)
                                          .arg(EnvelopeType::byNumber(pages[i].envelopeType).name)));
-        auto *sheet = new QLabel;
+        auto *sheet = new PreviewSheet(pages[i], area, m_pixelsPerMm);
+        connect(sheet, &PreviewSheet::pictureMade, this, &PreviewDialog::keepPicture);
         sheet->setObjectName(QStringLiteral("sheet%1").arg(i + 1));
         sheet->setAccessibleName(QStringLiteral("%1. boríték: %2, %3")
                                      .arg(i + 1)
@@ -72,7 +73,7 @@ PreviewDialog::PreviewDialog(const QList<EnvelopePage> &pages, const PrintableAr
             EnvelopeRenderer::linesOutside(pages[i], area).isEmpty()
                 ? QStringLiteral("Minden sora a nyomtatható területen van.")
                 : QStringLiteral("Van sora, amely kilóg a nyomtatható területről."));
-        column->addWidget(sheet);
+        column->addWidget(sheet, 0, Qt::AlignHCenter);
         m_sheets.append(sheet);
     }
     column->addStretch();
@@ -107,7 +108,6 @@ PreviewDialog::PreviewDialog(const QList<EnvelopePage> &pages, const PrintableAr
     // A sheet's width in view, within the screen whatever its size.
     const QSize available = screen()->availableGeometry().size() * 0.9;
     resize(QSize(720, 820).boundedTo(available));
-    showSheets();
 }
 
 void PreviewDialog::zoomIn()
@@ -124,11 +124,17 @@ void PreviewDialog::zoomOut()
 
 void PreviewDialog::showSheets()
 {
-    const qreal ratio = devicePixelRatioF();
-    for (qsizetype i = 0; i < m_pages.size(); ++i) {
-        QPixmap sheet =
-            QPixmap::fromImage(PagePreview::render(m_pages[i], m_area, m_pixelsPerMm * ratio));
-        sheet.setDevicePixelRatio(ratio);
-        m_sheets[i]->setPixmap(sheet);
+    m_pictured.clear();
+    for (PreviewSheet *sheet : std::as_const(m_sheets))
+        sheet->setPixelsPerMm(m_pixelsPerMm);
+}
+
+void PreviewDialog::keepPicture(PreviewSheet *sheet)
+{
+    std::erase(m_pictured, sheet);
+    m_pictured.push_back(sheet);
+    while (m_pictured.size() > keptPictures) {
+        m_pictured.front()->dropPicture();
+        m_pictured.pop_front();
     }
 }

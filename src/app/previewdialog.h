@@ -5,14 +5,16 @@
 
 #include <QDialog>
 #include <QList>
+#include <deque>
 
-class QLabel;
+class PreviewSheet;
 class QVBoxLayout;
 
 // Shows the pages of an envelope job as the printer would print them: each sheet in its page's
 // orientation, the margins the printer cannot reach shaded, and a red frame around any line that
 // falls outside the printable area. "Nyomtatás..." accepts, and the caller prints the pages;
-// "Bezárás" rejects and changes nothing.
+// "Bezárás" rejects and changes nothing. Only the sheets in view, and the few seen last, are kept
+// as pictures, at the current zoom.
 class PreviewDialog : public QDialog {
     Q_OBJECT
 
@@ -26,9 +28,10 @@ private slots:
 
 private:
     void showSheets();
+    // Keeps the pictures of the sheets seen last, letting older ones go.
+    void keepPicture(PreviewSheet *sheet);
 
-    QList<EnvelopePage> m_pages;
-    PrintableArea m_area;
     qreal m_pixelsPerMm = 2.5;
-    QList<QLabel *> m_sheets;
+    QList<PreviewSheet *> m_sheets;
+    std::deque<PreviewSheet *> m_pictured;
 };

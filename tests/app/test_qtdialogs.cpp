@@ -1,5 +1,6 @@
 #include "app/applicationsetup.h"
 #include "app/previewdialog.h"
+#include "app/previewsheet.h"
 #include "app/qtmessageboxes.h"
 #include "app/qtprintdialogs.h"
 #include "support/scripteddialogs.h"
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +40,7 @@ private slots:
     void printDialogIsHungarianWithOneCopy();
     void startsOnlyWithAWorkingCodePage();
     void previewShowsEverySheetInItsOrientation();
+    void previewKeepsOnlyTheSheetsInView();
 
 private:
     // Runs inspect on the message box once it is open, then presses the named button.
@@ -216,6 +219,40 @@ void TestQtDialogs::startsOnlyWithAWorkingCodePage()
     QVERIFY(dialogs.asked()[0].text.contains(QStringLiteral("Windows-1250")));
 }
 
+// Forty sheets: pictures are made for the sheets in view, at most a few are kept, and scrolling
+// to the end draws the last one.
+void TestQtDialogs::previewKeepsOnlyTheSheetsInView()
+{
+    const EnvelopePage envelope{1, {10, 10, 60, 100}, {"Szabó Anna"}, {"Kovács János"}};
+    PreviewDialog dialog(QList<EnvelopePage>(40, envelope), PrintableArea{});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto pictured = [&dialog] {
+        QList<int> pages;
+        for (int page = 1; page <= 40; ++page) {
+            if (dialog.findChild<PreviewSheet *>(QStringLiteral("sheet%1").arg(page))->hasPicture())
+                pages.append(page);
+        }
+        return pages;
+    };
+    QTRY_VERIFY(pictured().contains(1));
+    QCOMPARE_LE(pictured().size(), 2);
+    auto *scroll = dialog.findChild<QScrollArea *>();
+    for (int step = 0; step < 200 && !pictured().contains(40); ++step) {
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->value() + 150);
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(pictured().contains(40));
+    QCOMPARE_LE(pictured().size(), 4);
+    QVERIFY(!pictured().contains(1));
+
+    // Zooming lets every picture go; only the sheets in view are drawn again.
+    dialog.findChild<QPushButton *>("zoomIn")->click();
+    QTRY_VERIFY(pictured().contains(40));
+    QCOMPARE_LE(pictured().size(), 4);
+    QVERIFY(!pictured().contains(1));
+}
+
 void TestQtDialogs::previewShowsEverySheetInItsOrientation()
 {
     const auto envelope = [](int envelopeType, EnvelopeOffsets offsets) {
@@ -233,25 +270,25 @@ void TestQtDialogs::previewShowsEverySheetInItsOrientation()
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Előnézet"));
         QList<QSize> sizes;
         for (int page = 1; page <= 3; ++page) {
-            auto *sheet = dialog.findChild<QLabel *>(QStringLiteral("sheet%1").arg(page));
+            auto *sheet = dialog.findChild<PreviewSheet *>(QStringLiteral("sheet%1").arg(page));
             QVERIFY(sheet);
-            sizes.append(sheet->pixmap().deviceIndependentSize().toSize());
+            sizes.append(sheet->size());
         }
         QCOMPARE_LT(sizes[0].width(), sizes[0].height());
         QCOMPARE_GT(sizes[1].width(), sizes[1].height());
         QCOMPARE_GT(sizes[2].width(), sizes[2].height());
         // The third envelope's recipient runs off the sheet, and the dialog says what red means.
         QVERIFY(dialog.findChild<QLabel *>("outsideNote")->isVisible());
-        QCOMPARE(dialog.findChild<QLabel *>("sheet2")->accessibleName(),
+        QCOMPARE(dialog.findChild<PreviewSheet *>("sheet2")->accessibleName(),
                  QStringLiteral("2. boríték: Kovács János, C5 méretű boríték"));
-        QCOMPARE(dialog.findChild<QLabel *>("sheet3")->accessibleDescription(),
+        QCOMPARE(dialog.findChild<PreviewSheet *>("sheet3")->accessibleDescription(),
                  QStringLiteral("Van sora, amely kilóg a nyomtatható területről."));
         // Enter on the focused zoom button zooms, and the dialog stays.
         auto *zoomIn = dialog.findChild<QPushButton *>("zoomIn");
         zoomIn->setFocus();
         QTest::keyClick(zoomIn, Qt::Key_Return);
         QVERIFY(dialog.isVisible());
-        QCOMPARE_GT(dialog.findChild<QLabel *>("sheet1")->pixmap().width(), sizes[0].width());
+        QCOMPARE_GT(dialog.findChild<PreviewSheet *>("sheet1")->width(), sizes[0].width());
         if (print) {
             // Enter anywhere else prints.
             auto *scroll = dialog.findChild<QScrollArea *>();
