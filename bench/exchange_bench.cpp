@@ -1,12 +1,16 @@
 #include "addressbook/addressfile.h"
+#include "app/qtlongwork.h"
 #include "benchsupport.h"
 #include "exchange/exchangefile.h"
 #include "exchange/importplan.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace {
 
@@ -83,6 +87,83 @@ void importCsvRows(benchmark::State &state)
     importFile(state, spreadsheetRows(static_cast<int>(state.range(0))));
 }
 
+// The largest file the import reads, 32 MB of one-letter rows (over ten million addresses): the
+// time to the refusal, and the memory it took.
+void importOneLetterCsv(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    QByteArray content = "n\xe9v\r\n";
+    while (content.size() + 3 <= ExchangeFile::largestFile)
+        content += "a\r\n";
+    const QString path = dir.filePath(QStringLiteral("one-letter.csv"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    file.close();
+    content = {};
+    resetPeakResident();
+    const qint64 memoryBefore = residentBytes();
+    for (auto _ : state) {
+        WorkProgress progress;
+        if (ExchangeFile::read(path, &progress).refusal.isEmpty())
+            state.SkipWithError("the file was not refused");
+    }
+    state.counters["rss_growth_MB"] = static_cast<double>(peakResidentBytes() - memoryBefore) / 1e6;
+}
+
+// The longest the window's thread went without handling an event while work ran as long work:
+// a timer on it ticks every millisecond.
+void longestBlock(benchmark::State &state, const std::function<void(WorkProgress &)> &work)
+{
+    QtLongWork longWork;
+    qint64 longestGap = 0;
+    for (auto _ : state) {
+        QElapsedTimer sinceTick;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&ticker, &QTimer::timeout,
+                         [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        ticker.start(1);
+        sinceTick.start();
+        longWork.run(QStringLiteral("Importálás"), work);
+    }
+    state.counters["longest_block_ms"] = static_cast<double>(longestGap);
+}
+
+// An import of that many CSV rows: reading, comparing and planning.
+void windowBlockDuringImport(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QFile file(QStringLiteral("import"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(spreadsheetRows(static_cast<int>(state.range(0))));
+    file.close();
+    longestBlock(state, [&](WorkProgress &progress) {
+        const ExchangeFile::Incoming incoming =
+            ExchangeFile::read(QStringLiteral("import"), &progress);
+        const FileResult<QSet<QString>> inBook =
+            ImportPlan::findInBook(AddressFile::addressBook, incoming.addresses, &progress);
+        if (!inBook ||
+            ImportPlan(incoming.addresses, *inBook, &progress).accepted() != state.range(0))
+            state.SkipWithError("the import did not plan every address");
+    });
+    QDir::setCurrent(previous);
+}
+
+// The same for a second of work that only counts, touching no memory: what the machine's own
+// scheduling costs the window's thread, for comparison with the import.
+void windowBlockDuringCounting(benchmark::State &state)
+{
+    longestBlock(state, [](WorkProgress &) {
+        QElapsedTimer clock;
+        clock.start();
+        for (volatile qint64 count = 0; clock.elapsed() < 1000;)
+            count = count + 1;
+    });
+}
+
 void exportBook(benchmark::State &state, ExchangeFile::Format format)
 {
     GeneratedAddressBook book(static_cast<int>(state.range(0)));
@@ -111,5 +192,8 @@ void exportVCards(benchmark::State &state)
 
 BENCHMARK(importVCards)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(importCsvRows)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(importOneLetterCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(windowBlockDuringImport)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(windowBlockDuringCounting)->Unit(benchmark::kMillisecond);
 BENCHMARK(exportCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(exportVCards)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,14 +1,18 @@
 #include "addressbook/addresslisting.h"
 #include "addressbook/listedrecords.h"
 #include "addressbook/listorder.h"
+#include "app/previewdialog.h"
 #include "benchsupport.h"
 #include "files/fieldtext.h"
 #include "printing/enveloperenderer.h"
 #include "printing/pageprinter.h"
 #include "printing/printjob.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -86,8 +90,37 @@ void printBatchToPdf(benchmark::State &state)
     state.counters["rss_growth_MB"] = static_cast<double>(peakResidentBytes() - memoryBefore) / 1e6;
 }
 
+// A job of that many envelopes in the preview, zoomed step by step to the largest: the memory
+// it took at its highest, and the slowest step (the click to the sheets in view drawn).
+void previewZoomedToLargest(benchmark::State &state)
+{
+    QList<EnvelopePage> pages;
+    for (int i = 0; i < state.range(0); ++i)
+        pages.append(envelope(i));
+    resetPeakResident();
+    const qint64 memoryBefore = residentBytes();
+    qint64 slowestStep = 0;
+    for (auto _ : state) {
+        PreviewDialog dialog(pages, PrintableArea{});
+        dialog.show();
+        QCoreApplication::processEvents();
+        auto *zoomIn = dialog.findChild<QPushButton *>(QStringLiteral("zoomIn"));
+        // Six steps reach the largest zoom, 8 pixels a millimetre; the rest stay there.
+        for (int step = 0; step < 9; ++step) {
+            QElapsedTimer clock;
+            clock.start();
+            zoomIn->click();
+            QCoreApplication::processEvents();
+            slowestStep = std::max(slowestStep, clock.elapsed());
+        }
+    }
+    state.counters["rss_growth_MB"] = static_cast<double>(peakResidentBytes() - memoryBefore) / 1e6;
+    state.counters["slowest_zoom_step_ms"] = static_cast<double>(slowestStep);
+}
+
 } // namespace
 
 BENCHMARK(drawOneEnvelope)->Unit(benchmark::kMicrosecond);
 BENCHMARK(printJobToPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(printBatchToPdf)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(previewZoomedToLargest)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
