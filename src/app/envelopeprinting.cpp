@@ -1,5 +1,6 @@
 #include "app/envelopeprinting.h"
 
+#include "app/longwork.h"
 #include "app/messageboxes.h"
 #include "app/printdialogs.h"
 #include "files/fieldtext.h"
@@ -41,9 +42,11 @@ QString heldText(const HeldJob &held)
 
 } // namespace
 
-EnvelopePrinting::EnvelopePrinting(MessageBoxes &messages, PrintDialogs &printDialogs)
+EnvelopePrinting::EnvelopePrinting(MessageBoxes &messages, PrintDialogs &printDialogs,
+                                   LongWork &work)
     : m_messages(messages)
     , m_printDialogs(printDialogs)
+    , m_work(work)
 {
 }
 
@@ -181,7 +184,19 @@ EnvelopePrinting::Printed EnvelopePrinting::handOn(const QList<PrintPage> &pages
                                                    const PrintableArea &area,
                                                    const QString &jobNote)
 {
-    const PrinterOutput::Outcome outcome = PrinterOutput::print(pages, printer, area);
+    PrinterOutput::Outcome outcome;
+    const LongWork::Ended ended =
+        m_work.run(QStringLiteral("Nyomtatás"), [&](WorkProgress &progress) {
+            outcome = PrinterOutput::print(pages, printer, area, &progress);
+        });
+    if (ended == LongWork::Ended::Refused) {
+        m_messages.error(QStringLiteral("Egy másik hosszú művelet még tart; a nyomtatás akkor "
+                                        "indítható, ha az véget ért."));
+        return Printed::Failed;
+    }
+    // Stopped while drawing: nothing left the program, and the job stays as it was.
+    if (outcome.cancelled)
+        return Printed::Failed;
     if (const auto &failure = outcome.failure) {
         const QString note = jobNote.isEmpty() ? QString() : QStringLiteral("\n\r") + jobNote;
         m_messages.message(failure->description + note + QStringLiteral("\r\nHibakód száma : ") +

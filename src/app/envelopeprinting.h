@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class LongWork;
 class MessageBoxes;
 class PrintDialogs;
 class QPrinter;
@@ -15,10 +16,11 @@ class QPrinter;
 // Printing envelopes, from the first envelope of a job to the printer: the job question after
 // each envelope, the print dialog that ends the job, the preview, the plain-paper test sheet, and
 // the offer to print the envelopes still waiting when the program ends. It owns the print job,
-// and keeps it whenever the envelopes did not reach the printer.
+// and keeps it whenever the envelopes did not reach the printer. Drawing and sending a job run
+// as long work, which the user can stop before anything leaves the program.
 class EnvelopePrinting {
 public:
-    EnvelopePrinting(MessageBoxes &messages, PrintDialogs &printDialogs);
+    EnvelopePrinting(MessageBoxes &messages, PrintDialogs &printDialogs, LongWork &work);
 
     const PrintJob &job() const { return m_job; }
 
@@ -57,6 +59,7 @@ public:
     bool offerWaitingEnvelopes();
 
 private:
+    // Cancelled in the print dialog; failed or stopped by the user while drawing; handed on.
     enum class Printed { Cancelled, Failed, Done };
 
     // Ends the job through the print dialog, keeping it unless it reached the printer.
@@ -73,5 +76,6 @@ private:
 
     MessageBoxes &m_messages;
     PrintDialogs &m_printDialogs;
+    LongWork &m_work;
     PrintJob m_job;
 };

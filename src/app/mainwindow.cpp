@@ -36,7 +36,7 @@ bool isBlank(const QLineEdit *box)
 MainWindow::MainWindow(const UserDialogs &dialogs, QWidget *parent)
     : QMainWindow(parent)
     , m_messages(dialogs.messages)
-    , m_printing(dialogs.messages, dialogs.printing)
+    , m_printing(dialogs.messages, dialogs.printing, dialogs.work)
     , m_exchange(dialogs.messages, dialogs.files, dialogs.work)
 {
     WindowFonts::registerSubstitutes();

@@ -1,6 +1,7 @@
 #include "printing/pageprinter.h"
 
 #include "files/fileerror.h"
+#include "work/workprogress.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -10,12 +11,20 @@
 namespace PagePrinter {
 
 std::optional<PrintFailure> print(QPagedPaintDevice &device, const QList<PrintPage> &pages,
-                                  const PrintableArea &area)
+                                  const PrintableArea &area, WorkProgress *progress)
 {
     if (pages.isEmpty())
         return std::nullopt;
+    if (progress)
+        progress->start(QStringLiteral("A borítékok megrajzolása"), pages.size(),
+                        QStringLiteral("boríték"));
     QPainter painter;
     for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (progress) {
+            if (progress->isCancelled())
+                return PrintFailure{QStringLiteral("A nyomtatás megszakadt.")};
+            progress->advance(i);
+        }
         device.setPageOrientation(pages[i].orientation);
         const bool pageStarted = i == 0 ? painter.begin(&device) : device.newPage();
         if (!pageStarted)
@@ -27,13 +36,15 @@ std::optional<PrintFailure> print(QPagedPaintDevice &device, const QList<PrintPa
         pages[i].paint(painter);
         painter.restore();
     }
+    if (progress)
+        progress->advance(pages.size());
     if (!painter.end())
         return PrintFailure{QStringLiteral("A nyomtatási feladat nem fejezhető be.")};
     return std::nullopt;
 }
 
 std::optional<PrintFailure> writePdf(const QString &path, const QList<PrintPage> &pages,
-                                     const PrintableArea &area)
+                                     const PrintableArea &area, WorkProgress *progress)
 {
     QSaveFile file(path);
     const auto notWritten = [&] {
@@ -48,7 +59,7 @@ std::optional<PrintFailure> writePdf(const QString &path, const QList<PrintPage>
     writer.setTitle(QStringLiteral("Borítékok"));
     writer.setPageSize(area.paper);
     writer.setPageMargins(QMarginsF());
-    if (auto failure = print(writer, pages, area))
+    if (auto failure = print(writer, pages, area, progress))
         return failure;
     if (!file.commit())
         return notWritten();

@@ -8,18 +8,20 @@
 #include <optional>
 
 class QPagedPaintDevice;
+class WorkProgress;
 
 // Prints the pages of a job onto a paged device, each page in its own orientation and with its
 // origin at the top-left corner of the printable area.
 namespace PagePrinter {
 
-// The device paints from the paper's corner (as a QPdfWriter without margins does).
+// The device paints from the paper's corner (as a QPdfWriter without margins does). The progress
+// counts the pages drawn; cancelled, the drawing stops with a failure.
 std::optional<PrintFailure> print(QPagedPaintDevice &device, const QList<PrintPage> &pages,
-                                  const PrintableArea &area);
+                                  const PrintableArea &area, WorkProgress *progress = nullptr);
 
 // Writes the pages as a PDF file of the area's paper. The file appears only when it is written
 // whole: a failure leaves no part of the job behind and any earlier file of that name as it was.
 std::optional<PrintFailure> writePdf(const QString &path, const QList<PrintPage> &pages,
-                                     const PrintableArea &area);
+                                     const PrintableArea &area, WorkProgress *progress = nullptr);
 
 } // namespace PagePrinter

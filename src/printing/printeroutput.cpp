@@ -3,6 +3,7 @@
 #include "printing/cupsqueue.h"
 #include "printing/pageprinter.h"
 #include "printing/queuepaper.h"
+#include "work/workprogress.h"
 
 #include <QPrintEngine>
 #include <QPrinter>
@@ -63,20 +64,25 @@ PrintableArea printableArea(const QPrinter &printer)
             paper ? paper->landscapeTurn() : PrintableArea::LandscapeTurn::Anticlockwise};
 }
 
-Outcome print(const QList<PrintPage> &pages, const QPrinter &printer, const PrintableArea &area)
+Outcome print(const QList<PrintPage> &pages, const QPrinter &printer, const PrintableArea &area,
+              WorkProgress *progress)
 {
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return {PagePrinter::writePdf(printer.outputFileName(), pages, area), {}};
-
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     const QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("envelopes.pdf"));
-    if (auto failure = PagePrinter::writePdf(pdf, pages, area))
-        return {failure, {}};
+    const QString pdf =
+        toFile ? printer.outputFileName() : folder.filePath(QStringLiteral("envelopes.pdf"));
+    if (auto failure = PagePrinter::writePdf(pdf, pages, area, progress)) {
+        if (progress && progress->isCancelled())
+            return {true, {}, {}};
+        return {false, failure, {}};
+    }
+    if (toFile)
+        return {};
     const CupsQueue queue(printer.printerName());
     const auto submitted = queue.submit(pdf, QStringLiteral("Borítékok"), jobOptions(printer));
     if (const auto *failure = std::get_if<PrintFailure>(&submitted))
-        return {*failure, {}};
-    return {{}, queue.held(std::get<int>(submitted))};
+        return {false, *failure, {}};
+    return {false, {}, queue.held(std::get<int>(submitted))};
 }
 
 } // namespace PrinterOutput

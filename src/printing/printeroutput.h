@@ -10,20 +10,25 @@
 #include <QPrinter>
 #include <optional>
 
+class WorkProgress;
+
 // Sends the pages of an ended job where the print dialog pointed: into the PDF file it named
 // (drawn from the page's corner, as a file has no unprintable margin), or to the CUPS queue it
 // chose, as a PDF drawn within that printer's printable area and handed to the scheduler with the
 // dialog's copies and options. Nothing reaches a printer unless every page was drawn.
 namespace PrinterOutput {
 
-// What became of a job handed on: printed or on its way (neither set), not taken, or taken by a
-// queue that keeps it waiting.
+// What became of a job handed on: printed or on its way (none set), stopped by the user before
+// anything left the program, not taken, or taken by a queue that keeps it waiting.
 struct Outcome {
+    bool cancelled = false;
     std::optional<PrintFailure> failure;
     std::optional<HeldJob> held;
 };
 
-Outcome print(const QList<PrintPage> &pages, const QPrinter &printer, const PrintableArea &area);
+// The progress counts the pages drawn; cancelled while drawing, nothing is written or sent.
+Outcome print(const QList<PrintPage> &pages, const QPrinter &printer, const PrintableArea &area,
+              WorkProgress *progress = nullptr);
 
 // Where the printer prints: the paper chosen, and for a CUPS queue the margins its PPD gives for
 // that paper, exactly, turned the queue's way; a PDF file is printed to its edges.

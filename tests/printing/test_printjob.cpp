@@ -24,6 +24,7 @@ private slots:
     void jobEnds();
     void tooltipNamesTheLastRecipient();
     void aKeptJobPrintsFromTheEnvelopeMenu();
+    void stoppingTheDrawingKeepsTheJobAndAnyEarlierFile();
     void leavingTheProgram_data();
     void leavingTheProgram();
 };
@@ -202,6 +203,29 @@ void TestPrintJob::aKeptJobPrintsFromTheEnvelopeMenu()
     verifyThreeEnvelopePages(f.pdfPath);
     QCOMPARE(f.envelopesInJob(), 0);
     QVERIFY(!enabledWhenShown());
+}
+
+// "Mégse" while the pages are drawn: nothing is written, the job waits as it was.
+void TestPrintJob::stoppingTheDrawingKeepsTheJobAndAnyEarlierFile()
+{
+    Fixture f;
+    WorkDir::writeFile(f.pdfPath, "an earlier file");
+    f.keepTwoEnvelopesWaiting();
+    f.printDialogWritesPdf(f.pdfPath);
+    f.dialogs.cancelWorkAtStage(QStringLiteral("A borítékok megrajzolása"));
+    f.print(Answer::No);
+
+    QCOMPARE(f.dialogs.asked().size(), 3);
+    QCOMPARE(f.envelopesInJob(), 3);
+    QCOMPARE(WorkDir::readFile(f.pdfPath), QByteArray("an earlier file"));
+
+    f.dialogs.clear();
+    f.printDialogWritesPdf(f.pdfPath);
+    emit f.window.findChild<QMenu *>("envelopeMenu")->aboutToShow();
+    f.window.findChild<QAction *>("waitingPrintAction")->trigger();
+    QCOMPARE(f.dialogs.workStages(), QStringList{"A borítékok megrajzolása: 3/3"});
+    verifyThreeEnvelopePages(f.pdfPath);
+    QCOMPARE(f.envelopesInJob(), 0);
 }
 
 void TestPrintJob::leavingTheProgram_data()
