@@ -2,8 +2,6 @@
 
 #include "envelope/envelopetype.h"
 #include "files/fieldtext.h"
-
-#include "printing/millimetrepainter.h"
 #include "printing/typesetter.h"
 
 #include <QImage>
@@ -18,8 +16,9 @@ namespace {
 // font in effect.
 class LineSetter {
 public:
-    explicit LineSetter(const QPaintDevice *device)
+    LineSetter(const QPaintDevice *device, bool withWidths)
         : m_typesetter(device)
+        , m_withWidths(withWidths)
         , m_font(fontFamily)
     {
         m_font.setStyleHint(QFont::Serif);
@@ -33,11 +32,13 @@ public:
 
     void printLine(const QString &text)
     {
+        const Typesetter::LineMeasures measures = m_typesetter.line(m_font, text, m_withWidths);
         if (!text.isEmpty()) {
-            const QSizeF size(m_typesetter.width(m_font, text), m_typesetter.height(m_font));
-            m_lines.append({text, m_font, QRectF(m_position, size)});
+            m_lines.append({text, m_font,
+                            QRectF(m_position, QSizeF(measures.width, measures.height)),
+                            measures.ascent});
         }
-        m_position = {0, m_position.y() + m_typesetter.lineSpacing(m_font)};
+        m_position = {0, m_position.y() + measures.lineSpacing};
     }
     void printEmptyLine() { printLine(QString()); }
 
@@ -45,6 +46,7 @@ public:
 
 private:
     Typesetter m_typesetter;
+    bool m_withWidths;
     QFont m_font;
     QPointF m_position;
     QList<PrintedLine> m_lines;
@@ -71,7 +73,10 @@ void registerFontSubstitutes()
                                                        QStringLiteral("Liberation Serif")});
 }
 
-QList<PrintedLine> lines(const EnvelopePage &page, const QPaintDevice *device)
+namespace {
+
+// The lines of the envelope, with their widths when asked.
+QList<PrintedLine> setLines(const EnvelopePage &page, const QPaintDevice *device, bool withWidths)
 {
     static const bool substitutesRegistered = (registerFontSubstitutes(), true);
     Q_UNUSED(substitutesRegistered);
@@ -79,7 +84,7 @@ QList<PrintedLine> lines(const EnvelopePage &page, const QPaintDevice *device)
     const EnvelopeOffsets &offsets = page.offsets;
     const auto trimmed = FieldText::trimmed;
 
-    LineSetter setter(device);
+    LineSetter setter(device, withWidths);
     setter.setFontSize(10);
     setter.setY(shift + offsets.senderTop);
     for (const QString &line : page.sender) {
@@ -111,11 +116,24 @@ QList<PrintedLine> lines(const EnvelopePage &page, const QPaintDevice *device)
     return setter.lines();
 }
 
+} // namespace
+
+QList<PrintedLine> lines(const EnvelopePage &page, const QPaintDevice *device)
+{
+    return setLines(page, device, true);
+}
+
 void draw(QPainter &painter, const EnvelopePage &page)
 {
-    MillimetrePainter millimetres(painter);
-    for (const PrintedLine &line : lines(page, painter.device()))
-        millimetres.drawText(line.box.topLeft(), line.text, line.font);
+    // Drawn in the device's own units, as a line needs no width to be drawn: a job of many
+    // envelopes neither sets each text twice nor scales the painter for every line.
+    const Typesetter type(painter.device());
+    for (const PrintedLine &line : setLines(page, painter.device(), false)) {
+        painter.setFont(line.font);
+        painter.drawText(QPointF(line.box.left() * type.dotsPerMmX(),
+                                 (line.box.top() + line.ascent) * type.dotsPerMmY()),
+                         line.text);
+    }
 }
 
 PrintPage page(const EnvelopePage &envelope)

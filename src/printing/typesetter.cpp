@@ -33,3 +33,12 @@ qreal Typesetter::width(const QFont &font, const QString &text) const
 {
     return QFontMetricsF(font, m_device).horizontalAdvance(text) / m_dotsPerMmX;
 }
+
+Typesetter::LineMeasures Typesetter::line(const QFont &font, const QString &text,
+                                          bool withWidth) const
+{
+    const QFontMetricsF metrics(font, m_device);
+    return {metrics.ascent() / m_dotsPerMmY, metrics.height() / m_dotsPerMmY,
+            metrics.lineSpacing() / m_dotsPerMmY,
+            withWidth && !text.isEmpty() ? metrics.horizontalAdvance(text) / m_dotsPerMmX : 0};
+}

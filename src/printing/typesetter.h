@@ -21,6 +21,16 @@ public:
     qreal lineSpacing(const QFont &font) const;
     qreal width(const QFont &font, const QString &text) const;
 
+    // A line's measures from one look at the font; its width only when asked, as measuring it
+    // means setting the text.
+    struct LineMeasures {
+        qreal ascent = 0;
+        qreal height = 0;
+        qreal lineSpacing = 0;
+        qreal width = 0;
+    };
+    LineMeasures line(const QFont &font, const QString &text, bool withWidth) const;
+
 private:
     const QPaintDevice *m_device;
     qreal m_dotsPerMmX;
