@@ -2,6 +2,7 @@
 
 #include "addressbook/addressfile.h"
 #include "addressbook/addresslistmodel.h"
+#include "app/longwork.h"
 #include "app/messageboxes.h"
 #include "postcodes/addressbookcheck.h"
 #include "postcodes/addressproblemmodel.h"
@@ -29,9 +30,10 @@ QAccessibleInterface *accessibleWindow(const QString &className, QObject *object
 
 } // namespace
 
-AddressCheckWindow::AddressCheckWindow(MessageBoxes &messages, QWidget *mainWindow)
+AddressCheckWindow::AddressCheckWindow(MessageBoxes &messages, LongWork &work, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window)
     , m_messages(messages)
+    , m_work(work)
     , m_summary(new QLabel(this))
     , m_table(new QTableView(this))
     , m_problems(new AddressProblemModel(this))
@@ -95,7 +97,13 @@ void AddressCheckWindow::checkAndShow(const QRect &keepVisible)
 bool AddressCheckWindow::refresh()
 {
     AddressBookCheck check;
-    if (const auto error = check.run(AddressFile::addressBook, PostcodeBook::shipped())) {
+    std::optional<FileError> error;
+    const PostcodeBook &postcodes = PostcodeBook::shipped();
+    if (m_work.run(windowTitle(), [&](WorkProgress &progress) {
+            error = check.run(AddressFile::addressBook, postcodes, &progress);
+        }) != LongWork::Ended::Finished)
+        return false;
+    if (error) {
         m_problems->setProblems({});
         m_table->hide();
         m_summary->setText(QStringLiteral("A címjegyzék nem olvasható."));

@@ -38,6 +38,7 @@ MainWindow::MainWindow(const UserDialogs &dialogs, QWidget *parent)
     , m_messages(dialogs.messages)
     , m_printing(dialogs.messages, dialogs.printing, dialogs.work)
     , m_exchange(dialogs.messages, dialogs.files, dialogs.work)
+    , m_work(dialogs.work)
 {
     WindowFonts::registerSubstitutes();
     m_form.setupUi(this);
@@ -334,7 +335,7 @@ void MainWindow::exportAddresses()
 void MainWindow::checkAddressBook()
 {
     if (!m_checkWindow) {
-        m_checkWindow = new AddressCheckWindow(m_messages, this);
+        m_checkWindow = new AddressCheckWindow(m_messages, m_work, this);
         connect(m_checkWindow, &AddressCheckWindow::recordChosen, this,
                 &MainWindow::showSelectedRecipient);
     }

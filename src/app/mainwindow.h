@@ -10,6 +10,7 @@
 
 class AddressCheckWindow;
 class FileError;
+class LongWork;
 class MessageBoxes;
 struct ListedAddress;
 struct UserDialogs;
@@ -119,6 +120,7 @@ private:
     std::optional<AddressLists> m_lists;
     EnvelopePrinting m_printing;
     AddressExchange m_exchange;
+    LongWork &m_work;
     // Made when the address book is first checked; kept, with its sorting, until the program ends.
     AddressCheckWindow *m_checkWindow = nullptr;
 };

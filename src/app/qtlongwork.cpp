@@ -9,6 +9,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 // How often the progress window reads the work's count.
@@ -25,15 +27,16 @@ LongWork::Ended QtLongWork::run(const QString &title,
     const auto done = qScopeGuard([this] { m_running = false; });
 
     WorkProgress progress;
-    QPromise<void> promise;
+    // Shared with the worker, which may still be leaving finish() when the wait here ends.
+    const auto promise = std::make_shared<QPromise<void>>();
     QFutureWatcher<void> watcher;
     QEventLoop loop;
     QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(promise.future());
-    promise.start();
-    QThreadPool::globalInstance()->start([&work, &progress, &promise] {
+    watcher.setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([&work, &progress, promise] {
         work(progress);
-        promise.finish();
+        promise->finish();
     });
 
     // A moment of quiet: drawn, but no key or click reaches the window.

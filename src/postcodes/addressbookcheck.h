@@ -8,6 +8,7 @@
 #include <optional>
 
 class PostcodeBook;
+class WorkProgress;
 
 // A record of the address book whose postcode does not fit its town.
 struct AddressProblem {
@@ -21,8 +22,10 @@ struct AddressProblem {
 class AddressBookCheck {
 public:
     // Reads every whole record of the file and keeps, in record order, those whose postcode is
-    // empty, not four digits, unknown, or serves other settlements than the record's town.
-    std::optional<FileError> run(const QString &fileName, const PostcodeBook &book);
+    // empty, not four digits, unknown, or serves other settlements than the record's town. The
+    // progress counts the records read; a cancelled check finds nothing.
+    std::optional<FileError> run(const QString &fileName, const PostcodeBook &book,
+                                 WorkProgress *progress = nullptr);
 
     qint64 recordCount() const { return m_recordCount; }
     const QList<AddressProblem> &problems() const { return m_problems; }
