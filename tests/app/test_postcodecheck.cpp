@@ -13,6 +13,7 @@ private slots:
     void doubleClickOrEnterBringsTheRecordIntoTheBoxes();
     void aRowOfABookChangedSinceTheCheckIsNotShown();
     void refreshChecksTheBookAgain();
+    void aStoppedCheckLeavesTheWindowAsItWas();
     void everyUnderlinedLetterWorks();
     void theWindowLeavesTheRecipientBoxesAndModifyInView_data();
     void theWindowLeavesTheRecipientBoxesAndModifyInView();
@@ -152,6 +153,26 @@ void TestPostcodeCheck::refreshChecksTheBookAgain()
     trigger(f, "checkAction");
     QCOMPARE(f.window.findChildren<QTableView *>(QStringLiteral("checkTable")).size(), 1);
     QVERIFY(checkRows(f).isEmpty());
+}
+
+// "Mégse" during the check: the first time no window opens; on "Frissítés" the rows found
+// before stay.
+void TestPostcodeCheck::aStoppedCheckLeavesTheWindowAsItWas()
+{
+    WindowFixture f({{"cimz.dat", kissPeter + nagyAnna}});
+    f.dialogs.cancelWorkAtStage(QStringLiteral("Az irányítószámok ellenőrzése"));
+    trigger(f, "checkAction");
+    QVERIFY(!checkWindow(f) || !checkWindow(f)->isVisible());
+    QVERIFY(f.dialogs.asked().isEmpty());
+
+    f.dialogs.clear();
+    trigger(f, "checkAction");
+    QCOMPARE(checkRows(f).size(), 1);
+    WorkDir::writeFile(QStringLiteral("cimz.dat"), kissPeter + nagyAnna + horvathAgi);
+    f.dialogs.cancelWorkAtStage(QStringLiteral("Az irányítószámok ellenőrzése"));
+    checkWindow(f)->findChild<QPushButton *>(QStringLiteral("refreshButton"))->click();
+    QCOMPARE(checkRows(f).size(), 1);
+    QVERIFY(checkWindow(f)->isVisible());
 }
 
 void TestPostcodeCheck::everyUnderlinedLetterWorks()
