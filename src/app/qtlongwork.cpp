@@ -6,7 +6,6 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -34,7 +33,8 @@ LongWork::Ended QtLongWork::run(const QString &title,
     QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
     watcher.setFuture(promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start([&work, &progress, promise] {
+    m_pool.setMaxThreadCount(1);
+    m_pool.start([&work, &progress, promise] {
         work(progress);
         promise->finish();
     });

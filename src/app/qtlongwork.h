@@ -2,6 +2,7 @@
 
 #include "app/longwork.h"
 
+#include <QThreadPool>
 #include <chrono>
 
 class QWidget;
@@ -26,4 +27,7 @@ private:
     QWidget *m_parent;
     std::chrono::milliseconds m_quiet;
     bool m_running = false;
+    // A thread of its own, so that no other waiting (a print server that does not answer) can
+    // hold the work back.
+    QThreadPool m_pool;
 };

@@ -1,7 +1,6 @@
 #include "printing/defaultprinterpaper.h"
 
 #include <QMutexLocker>
-#include <QThreadPool>
 
 std::optional<PrintableArea> DefaultPrinterPaper::lookUp(Papers &papers)
 {
@@ -34,8 +33,8 @@ std::optional<PrintableArea> DefaultPrinterPaper::area()
     if (!running) {
         auto promise = std::make_shared<std::promise<std::optional<PrintableArea>>>();
         m_lookup = promise->get_future().share();
-        QThreadPool::globalInstance()->start(
-            [promise, papers = m_papers] { promise->set_value(lookUp(*papers)); });
+        m_pool.setMaxThreadCount(1);
+        m_pool.start([promise, papers = m_papers] { promise->set_value(lookUp(*papers)); });
     }
     if (m_lookup.wait_for(m_patience) != std::future_status::ready)
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QString>
+#include <QThreadPool>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -34,4 +35,6 @@ private:
     std::chrono::milliseconds m_patience;
     std::shared_ptr<Papers> m_papers = std::make_shared<Papers>();
     std::shared_future<std::optional<PrintableArea>> m_lookup;
+    // A thread of its own: a lookup hung on a silent print server holds nothing else back.
+    QThreadPool m_pool;
 };
