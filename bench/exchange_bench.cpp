@@ -87,15 +87,16 @@ void importCsvRows(benchmark::State &state)
     importFile(state, spreadsheetRows(static_cast<int>(state.range(0))));
 }
 
-// The largest file the import reads, 32 MB of one-letter rows (over ten million addresses): the
-// time to the refusal, and the memory it took.
-void importOneLetterCsv(benchmark::State &state)
+// The largest file the import reads, filled with the smallest addresses after the header (over
+// ten million one-letter CSV rows, or a million cards of a name alone): the time to the refusal,
+// and the memory it took.
+void refuseLargestFile(benchmark::State &state, const QByteArray &header, const QByteArray &address)
 {
     QTemporaryDir dir;
-    QByteArray content = "n\xe9v\r\n";
-    while (content.size() + 3 <= ExchangeFile::largestFile)
-        content += "a\r\n";
-    const QString path = dir.filePath(QStringLiteral("one-letter.csv"));
+    QByteArray content = header;
+    while (content.size() + address.size() <= ExchangeFile::largestFile)
+        content += address;
+    const QString path = dir.filePath(QStringLiteral("largest"));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(content);
@@ -109,6 +110,16 @@ void importOneLetterCsv(benchmark::State &state)
             state.SkipWithError("the file was not refused");
     }
     state.counters["rss_growth_MB"] = static_cast<double>(peakResidentBytes() - memoryBefore) / 1e6;
+}
+
+void importOneLetterCsv(benchmark::State &state)
+{
+    refuseLargestFile(state, "n\xe9v\r\n", "a\r\n");
+}
+
+void importOneLetterVCards(benchmark::State &state)
+{
+    refuseLargestFile(state, {}, "BEGIN:VCARD\r\nFN:a\r\nEND:VCARD\r\n");
 }
 
 // The longest the window's thread went without handling an event while work ran as long work:
@@ -193,6 +204,7 @@ void exportVCards(benchmark::State &state)
 BENCHMARK(importVCards)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(importCsvRows)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(importOneLetterCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(importOneLetterVCards)->Unit(benchmark::kMillisecond);
 BENCHMARK(windowBlockDuringImport)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(windowBlockDuringCounting)->Unit(benchmark::kMillisecond);
 BENCHMARK(exportCsv)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "addressbook/addressfile.h"
 #include "app/addresscheckwindow.h"
+#include "app/qtlongwork.h"
 #include "app/messageboxes.h"
 #include "benchsupport.h"
 #include "files/fieldtext.h"
@@ -74,7 +75,8 @@ void checkWindowAllMismatched(benchmark::State &state)
     moveEveryoneToPecs();
     NoMessages dialogs;
     QWidget mainWindow;
-    AddressCheckWindow window(dialogs, &mainWindow);
+    QtLongWork work(&mainWindow);
+    AddressCheckWindow window(dialogs, work, &mainWindow);
     for (auto _ : state)
         window.refresh();
 }

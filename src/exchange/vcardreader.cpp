@@ -5,6 +5,7 @@
 #include "work/workprogress.h"
 
 #include <QStringDecoder>
+#include <functional>
 
 namespace VCardReader {
 
@@ -46,18 +47,22 @@ bool isQuotedPrintable(QByteArrayView logicalLine)
     return colon >= 0 && start.first(colon).toByteArray().toUpper().contains("QUOTED-PRINTABLE");
 }
 
-// The logical lines of the file: folded lines joined, quoted-printable soft breaks undone, lines
-// longer than longestLine left out (and counted).
-QList<QByteArray> logicalLines(QByteArrayView data, int &skipped)
+// Hands take the logical lines of the file one at a time, with where in the data reading has
+// come to: folded lines joined, quoted-printable soft breaks undone, lines longer than
+// longestLine left out (and counted). One line at a time, so a file of many short cards is never
+// held as lines. Stops when take says so.
+void logicalLines(QByteArrayView data, int &skipped,
+                  const std::function<bool(const QByteArray &line, qsizetype at)> &take)
 {
-    QList<QByteArray> lines;
     QByteArray current;
     bool tooLong = false;
+    bool stopped = false;
+    qsizetype start = 0;
     const auto finish = [&] {
         if (tooLong)
             ++skipped;
         else if (!current.isEmpty())
-            lines.append(current);
+            stopped = !take(current, start);
         current.clear();
         tooLong = false;
     };
@@ -69,8 +74,7 @@ QList<QByteArray> logicalLines(QByteArrayView data, int &skipped)
         }
         current.append(part);
     };
-    qsizetype start = 0;
-    while (start < data.size()) {
+    while (start < data.size() && !stopped) {
         qsizetype end = data.indexOf('\n', start);
         if (end < 0)
             end = data.size();
@@ -94,8 +98,8 @@ QList<QByteArray> logicalLines(QByteArrayView data, int &skipped)
             append(line);
         }
     }
-    finish();
-    return lines;
+    if (!stopped)
+        finish();
 }
 
 // The index of the first separator that is not inside double quotes; -1 when there is none.
@@ -290,19 +294,20 @@ Result read(QByteArrayView data, qsizetype mostAddresses, WorkProgress *progress
 {
     Result result;
     std::optional<Card> card;
-    const QList<QByteArray> lines = logicalLines(data, result.skippedLines);
     const auto add = [&](const Card &read) {
         result.tooMany = result.addresses.size() == mostAddresses;
         if (!result.tooMany)
             result.addresses.append(textsOf(read));
     };
-    for (qsizetype i = 0; i < lines.size() && !result.tooMany; ++i) {
-        if (progress && i % progressEvery == 0) {
-            progress->advance(i * (data.size() / 1024) / lines.size());
-            if (progress->isCancelled())
-                break;
+    qsizetype lineCount = 0;
+    bool cancelled = false;
+    logicalLines(data, result.skippedLines, [&](const QByteArray &line, qsizetype at) {
+        if (progress && lineCount++ % progressEvery == 0) {
+            progress->advance(at / 1024);
+            cancelled = progress->isCancelled();
+            if (cancelled)
+                return false;
         }
-        const QByteArray &line = lines[i];
         const Property property = parseProperty(line);
         const QByteArray value = property.value.trimmed().toUpper();
         if (property.name == "BEGIN" && value == "VCARD") {
@@ -315,8 +320,9 @@ Result read(QByteArrayView data, qsizetype mostAddresses, WorkProgress *progress
         } else if (card) {
             take(*card, property);
         }
-    }
-    if (card && !result.tooMany)
+        return !result.tooMany;
+    });
+    if (card && !result.tooMany && !cancelled)
         add(*card);
     return result;
 }
