@@ -45,7 +45,8 @@ LongWork::Ended QtLongWork::run(const QString &title,
     if (!watcher.isFinished()) {
         QProgressDialog dialog(progress.text(), QStringLiteral("Mégse"), 0, 1000, m_parent);
         dialog.setWindowTitle(title);
-        dialog.setWindowModality(Qt::WindowModal);
+        // Every window of the program waits, the check window beside the main one too.
+        dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setMinimumDuration(0);
         dialog.setAutoReset(false);
         dialog.setAutoClose(false);

@@ -7,9 +7,10 @@
 
 class QWidget;
 
-// Long work on Qt's thread pool, waited for in an event loop that keeps the window drawn but
-// holds back the user's keys and clicks; after a moment a modal progress window takes over,
-// showing the stage and its count, and its "Mégse" asks the work to stop.
+// Long work on a thread of its own, waited for in an event loop that keeps the windows drawn but
+// holds back the user's keys and clicks; after a moment a progress window, modal over every
+// window of the program, takes over, showing the stage and its count, and its "Mégse" asks the
+// work to stop.
 class QtLongWork : public LongWork {
 public:
     explicit QtLongWork(QWidget *parent = nullptr,
