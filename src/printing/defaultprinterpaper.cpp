@@ -1,22 +1,16 @@
 #include "printing/defaultprinterpaper.h"
 
-#include <QMutexLocker>
-
-std::optional<PrintableArea> DefaultPrinterPaper::lookUp(Papers &papers)
+std::optional<PrintableArea> DefaultPrinterPaper::lookUp()
 {
     const QString queue = QueuePaper::defaultQueue();
     if (queue.isEmpty())
         return PrintableArea{};
-    {
-        const QMutexLocker lock(&papers.mutex);
-        if (const auto known = papers.byQueue.constFind(queue); known != papers.byQueue.cend())
-            return known->defaultArea();
-    }
+    if (const auto known = m_papers.constFind(queue); known != m_papers.cend())
+        return known->defaultArea();
     const std::optional<QueuePaper> paper = QueuePaper::read(queue);
     if (!paper)
         return std::nullopt;
-    const QMutexLocker lock(&papers.mutex);
-    papers.byQueue.insert(queue, *paper);
+    m_papers.insert(queue, *paper);
     return paper->defaultArea();
 }
 
@@ -34,7 +28,7 @@ std::optional<PrintableArea> DefaultPrinterPaper::area()
         auto promise = std::make_shared<std::promise<std::optional<PrintableArea>>>();
         m_lookup = promise->get_future().share();
         m_pool.setMaxThreadCount(1);
-        m_pool.start([promise, papers = m_papers] { promise->set_value(lookUp(*papers)); });
+        m_pool.start([this, promise] { promise->set_value(lookUp()); });
     }
     if (m_lookup.wait_for(m_patience) != std::future_status::ready)
         return std::nullopt;

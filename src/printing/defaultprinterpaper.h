@@ -4,12 +4,10 @@
 #include "printing/queuepaper.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QString>
 #include <QThreadPool>
 #include <chrono>
 #include <future>
-#include <memory>
 #include <optional>
 
 // Where the printer that the print dialog offers first prints, asked of the print system off the
@@ -26,15 +24,14 @@ public:
     std::optional<PrintableArea> area();
 
 private:
-    struct Papers {
-        QMutex mutex;
-        QHash<QString, QueuePaper> byQueue;
-    };
-    static std::optional<PrintableArea> lookUp(Papers &papers);
+    // Runs on the lookup's thread.
+    std::optional<PrintableArea> lookUp();
 
     std::chrono::milliseconds m_patience;
-    std::shared_ptr<Papers> m_papers = std::make_shared<Papers>();
+    // Read and written on the lookup's thread only, one lookup at a time.
+    QHash<QString, QueuePaper> m_papers;
     std::shared_future<std::optional<PrintableArea>> m_lookup;
-    // A thread of its own: a lookup hung on a silent print server holds nothing else back.
+    // A thread of its own: a lookup hung on a silent print server holds nothing else back. Last,
+    // so that it ends, waiting for a lookup, before what the lookup uses goes.
     QThreadPool m_pool;
 };

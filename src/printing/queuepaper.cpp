@@ -47,7 +47,6 @@ std::optional<QueuePaper> QueuePaper::read(const QString &queue)
         return std::nullopt;
 
     QueuePaper paper;
-    paper.m_queue = queue;
     paper.m_turn = ppd->landscape < 0 ? PrintableArea::LandscapeTurn::Clockwise
                                       : PrintableArea::LandscapeTurn::Anticlockwise;
     const ppd_option_t *sizeOption = ppdFindOption(ppd.get(), "PageSize");

@@ -20,7 +20,6 @@ public:
     // Nothing when the scheduler cannot be reached or the queue has no PPD.
     static std::optional<QueuePaper> read(const QString &queue);
 
-    const QString &queue() const { return m_queue; }
     PrintableArea::LandscapeTurn landscapeTurn() const { return m_turn; }
     // The printable area of the queue's default paper.
     PrintableArea defaultArea() const;
@@ -35,7 +34,6 @@ private:
         QMarginsF uprightMargins;
     };
 
-    QString m_queue;
     QList<Paper> m_papers;
     qsizetype m_default = 0;
     PrintableArea::LandscapeTurn m_turn = PrintableArea::LandscapeTurn::Anticlockwise;

@@ -24,11 +24,6 @@ qreal Typesetter::height(const QFont &font) const
     return QFontMetricsF(font, m_device).height() / m_dotsPerMmY;
 }
 
-qreal Typesetter::lineSpacing(const QFont &font) const
-{
-    return QFontMetricsF(font, m_device).lineSpacing() / m_dotsPerMmY;
-}
-
 qreal Typesetter::width(const QFont &font, const QString &text) const
 {
     return QFontMetricsF(font, m_device).horizontalAdvance(text) / m_dotsPerMmX;

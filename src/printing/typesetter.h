@@ -17,8 +17,6 @@ public:
     qreal ascent(const QFont &font) const;
     // From the top of the type to its bottom.
     qreal height(const QFont &font) const;
-    // From one line's top to the next one's.
-    qreal lineSpacing(const QFont &font) const;
     qreal width(const QFont &font, const QString &text) const;
 
     // A line's measures from one look at the font; its width only when asked, as measuring it

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "app/qtprintdialogs.h"
 #include "support/environmentskip.h"
 #include "support/testbytes.h"
 #include "support/windowfixture.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 // What the tests through the private CUPS scheduler share (see tests/printing/cups-queue.sh):
 // where its queues keep what their printers received, and a window ready to print.
@@ -73,3 +80,36 @@ struct CupsFixture : WindowFixture {
         print(MessageBoxes::Answer::No);
     }
 };
+
+// A window whose print dialog is Qt's own, over a fresh folder holding the given files; every
+// other question is answered from the script.
+struct RealPrintDialogWindow {
+    explicit RealPrintDialogWindow(const WorkDir::Files &files = {})
+        : dir(files)
+    {
+        box("Text1")->setText(QStringLiteral("Szabó Anna"));
+    }
+    QLineEdit *box(const char *name) const { return window.findChild<QLineEdit *>(name); }
+
+    WorkDir dir;
+    ScriptedDialogs dialogs;
+    QtPrintDialogs printDialogs;
+    MainWindow window{UserDialogs{dialogs, dialogs, printDialogs, dialogs}};
+};
+
+// When the print dialog opens next, the user picks the queue from its list, does the rest with
+// choose and presses OK.
+inline void inNextPrintDialog(const QString &queue,
+                              const std::function<void(QPrintDialog *)> &choose = {})
+{
+    QTimer::singleShot(0, qApp, [queue, choose] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->findText(queue));
+        QCoreApplication::processEvents();
+        if (choose)
+            choose(dialog);
+        dialog->accept();
+    });
+}

@@ -1,17 +1,12 @@
-#include "app/qtprintdialogs.h"
 #include "printing/cupsfixture.h"
 #include "printing/enveloperenderer.h"
 #include "support/pdfreader.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTimer>
 
 using Answer = MessageBoxes::Answer;
 
@@ -130,33 +125,26 @@ void TestCupsJobs::thePageRangePrintsTheEnvelopesAskedFor()
 void TestCupsJobs::theRealDialogOffersTheJobsPagesAndTheQueueGetsThemOnce()
 {
     const QString queue = QStringLiteral("tamrelo-whole");
-    WorkDir dir({{"tamrelo.dat", TestBytes::littleEndian({10, 20, 30, 40}).repeated(3)}});
-    ScriptedDialogs dialogs;
-    QtPrintDialogs printDialogs;
-    MainWindow window(UserDialogs{dialogs, dialogs, printDialogs, dialogs});
-    window.findChild<QLineEdit *>("Text1")->setText(QStringLiteral("Szabó Anna"));
+    RealPrintDialogWindow f(
+        {{"tamrelo.dat", TestBytes::littleEndian({10, 20, 30, 40}).repeated(3)}});
+    int largestPage = 0;
     for (int i = 1; i <= 3; ++i) {
-        window.findChild<QLineEdit *>("Text6")->setText(QStringLiteral("Címzett %1").arg(i));
-        dialogs.answer({i < 3 ? Answer::Yes : Answer::No});
+        f.box("Text6")->setText(QStringLiteral("Címzett %1").arg(i));
+        f.dialogs.answer({i < 3 ? Answer::Yes : Answer::No});
         if (i == 3) {
-            QTimer::singleShot(0, qApp, [&] {
-                auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-                QVERIFY(dialog);
-                auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
-                printers->setCurrentIndex(printers->findText(queue));
-                QCoreApplication::processEvents();
+            inNextPrintDialog(queue, [&largestPage](QPrintDialog *dialog) {
                 dialog->findChild<QRadioButton *>(QStringLiteral("printRange"))->click();
                 auto *to = dialog->findChild<QSpinBox *>(QStringLiteral("to"));
-                QCOMPARE(to->maximum(), 3);
+                largestPage = to->maximum();
                 dialog->findChild<QSpinBox *>(QStringLiteral("from"))->setValue(2);
                 to->setValue(2);
-                dialog->accept();
             });
         }
         QFile::remove(printedFile(queue));
-        window.findChild<QPushButton *>("cmd_nyomtat")->click();
+        f.window.findChild<QPushButton *>("cmd_nyomtat")->click();
     }
 
+    QCOMPARE(largestPage, 3);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
     QCOMPARE(PdfReader::pages(printedFile(queue)).size(), 1);
     QCOMPARE(PdfReader::lines(PdfReader::words(printedFile(queue)), 1).value(1),
@@ -213,9 +201,9 @@ void TestCupsJobs::theDefaultPrintersOwnPaperIsChecked()
 {
     qputenv("PRINTER", "tamrelo-usletter");
     const auto restore = qScopeGuard([] { qunsetenv("PRINTER"); });
-    QtPrintDialogs printDialogs;
+    RealPrintDialogWindow f({{"tamrelo.dat", TestBytes::littleEndian({0, 0, 0, 245}).repeated(3)}});
     std::optional<PrintableArea> area;
-    QTRY_VERIFY_WITH_TIMEOUT((area = printDialogs.defaultPrintableArea()).has_value(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT((area = f.printDialogs.defaultPrintableArea()).has_value(), 10000);
     QCOMPARE(area->paper.id(), QPageSize::Letter);
     QCOMPARE(area->uprightMargins, QMarginsF(18, 36, 18, 36));
 
@@ -224,19 +212,15 @@ void TestCupsJobs::theDefaultPrintersOwnPaperIsChecked()
     const PrintableArea a4{QPageSize(QPageSize::A4), area->uprightMargins, {}};
     QVERIFY(EnvelopeRenderer::linesOutside(envelope, a4).isEmpty());
     QVERIFY(!EnvelopeRenderer::linesOutside(envelope, *area).isEmpty());
-    WorkDir dir({{"tamrelo.dat", TestBytes::littleEndian({0, 0, 0, 245}).repeated(3)}});
-    ScriptedDialogs dialogs;
-    MainWindow window(UserDialogs{dialogs, dialogs, printDialogs, dialogs});
-    window.findChild<QRadioButton *>("Option1_1")->click();
-    window.findChild<QLineEdit *>("Text1")->setText(QStringLiteral("Szabó Anna"));
-    window.findChild<QLineEdit *>("Text6")->setText(QStringLiteral("Kiss Béla"));
-    dialogs.answer({Answer::No});
-    window.findChild<QPushButton *>("cmd_nyomtat")->click();
-    QCOMPARE(dialogs.asked().size(), 1);
-    QCOMPARE(dialogs.asked()[0].text,
+    f.window.findChild<QRadioButton *>("Option1_1")->click();
+    f.box("Text6")->setText(QStringLiteral("Kiss Béla"));
+    f.dialogs.answer({Answer::No});
+    f.window.findChild<QPushButton *>("cmd_nyomtat")->click();
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked()[0].text,
              QStringLiteral("A(z) „Kiss Béla” sor kilóg a nyomtatható területről.\n\r"
                             "Mégis nyomtatja a borítékot?"));
-    QCOMPARE(window.printJob().envelopeCount(), 0);
+    QCOMPARE(f.window.printJob().envelopeCount(), 0);
 }
 
 void TestCupsJobs::aStoppedOrHoldingQueueIsToldAndTheJobCanBeCancelled_data()

@@ -1,5 +1,4 @@
 #include "app/addresslistview.h"
-#include "app/qtprintdialogs.h"
 #include "printing/cupsfixture.h"
 #include "support/environmentskip.h"
 #include "support/pdfreader.h"
@@ -8,17 +7,13 @@
 #include "support/windowfixture.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 using Answer = MessageBoxes::Answer;
 
@@ -295,26 +290,15 @@ void TestCupsPrint::aTwoSidedQueuePrintsOneSidedUnlessChosen()
     QFETCH(bool, pickTwoSided);
     QFETCH(QString, sides);
     const QString queue = QStringLiteral("tamrelo-twosided");
-    WorkDir dir;
-    ScriptedDialogs dialogs;
-    QtPrintDialogs printDialogs;
-    MainWindow window(UserDialogs{dialogs, dialogs, printDialogs, dialogs});
-    window.findChild<QLineEdit *>("Text1")->setText(QStringLiteral("Szabó Anna"));
-    window.findChild<QLineEdit *>("Text6")->setText(QStringLiteral("Kovács János"));
+    RealPrintDialogWindow f;
+    f.box("Text6")->setText(QStringLiteral("Kovács János"));
     QFile::remove(printedFile(queue));
-    QTimer::singleShot(0, qApp, [&] {
-        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        // The user picks the queue from the dialog's list.
-        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
-        printers->setCurrentIndex(printers->findText(queue));
-        QCoreApplication::processEvents();
+    inNextPrintDialog(queue, [pickTwoSided](QPrintDialog *dialog) {
         if (pickTwoSided)
             dialog->findChild<QRadioButton *>(QStringLiteral("duplexLong"))->click();
-        dialog->accept();
     });
-    dialogs.answer({Answer::No});
-    window.findChild<QPushButton *>("cmd_nyomtat")->click();
+    f.dialogs.answer({Answer::No});
+    f.window.findChild<QPushButton *>("cmd_nyomtat")->click();
 
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
     const QStringList options =
