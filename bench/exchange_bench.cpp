@@ -1,3 +1,4 @@
+#include "addressbook/addresschange.h"
 #include "addressbook/addressfile.h"
 #include "app/qtlongwork.h"
 #include "benchsupport.h"
@@ -66,9 +67,10 @@ void importFile(benchmark::State &state, const QByteArray &content)
         const ExchangeFile::Incoming incoming = ExchangeFile::read(QStringLiteral("import"));
         const FileResult<QSet<QString>> inBook =
             ImportPlan::findInBook(AddressFile::addressBook, incoming.addresses);
-        const bool failed = !inBook || AddressFile::appendAll(
-                                           AddressFile::addressBook,
-                                           ImportPlan(incoming.addresses, *inBook).records(true));
+        const bool failed =
+            !inBook || AddressFile::appendAll(AddressFile::addressBook,
+                                              ImportPlan(incoming.addresses, *inBook).records(true),
+                                              AddressChange::counted(Change::Kind::Import, 0));
         if (failed ||
             QFile(AddressFile::addressBook).size() != state.range(0) * AddressRecord::size)
             state.SkipWithError("the import did not add every address");

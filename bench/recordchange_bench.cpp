@@ -1,3 +1,4 @@
+#include "addressbook/addresschange.h"
 #include "addressbook/addressfile.h"
 #include "benchsupport.h"
 

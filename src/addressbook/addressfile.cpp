@@ -1,5 +1,7 @@
 #include "addressbook/addressfile.h"
 
+#include "history/changehistory.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -29,14 +31,23 @@ FileResult<std::optional<AddressRecord>> AddressFile::readRecord(const QString &
 }
 
 std::optional<FileError> AddressFile::writeRecord(const QString &fileName, qint64 n,
-                                                  const AddressRecord &record)
+                                                  const AddressRecord &record, const Change &change)
 {
     AddressFile file(fileName);
     if (auto error = file.open(RecordFile::Access::Exclusive))
         return error;
-    if (auto error = file.write(n, record))
-        return error;
-    return file.sync();
+    return file.writeKept(n, record, change);
+}
+
+std::optional<FileError> AddressFile::writeKept(qint64 n, const AddressRecord &record,
+                                                const Change &change)
+{
+    return ChangeHistory::apply(m_file, change, ChangeHistory::Way::InPlace,
+                                [&]() -> std::optional<FileError> {
+                                    if (auto error = write(n, record))
+                                        return error;
+                                    return sync();
+                                });
 }
 
 std::optional<FileError> AddressFile::recheck(qint64 n, const AddressRecord &asRead)
@@ -53,20 +64,20 @@ std::optional<FileError> AddressFile::recheck(qint64 n, const AddressRecord &asR
 
 std::optional<FileError> AddressFile::overwriteRecord(const QString &fileName, qint64 n,
                                                       const AddressRecord &asRead,
-                                                      const AddressRecord &record)
+                                                      const AddressRecord &record,
+                                                      const Change &change)
 {
     AddressFile file(fileName);
     if (auto error = file.open(RecordFile::Access::Exclusive))
         return error;
     if (auto error = file.recheck(n, asRead))
         return error;
-    if (auto error = file.write(n, record))
-        return error;
-    return file.sync();
+    return file.writeKept(n, record, change);
 }
 
 std::optional<FileError> AddressFile::deleteRecords(const QString &fileName,
-                                                    const QList<NumberedRecord> &records)
+                                                    const QList<NumberedRecord> &records,
+                                                    const Change &change)
 {
     AddressFile file(fileName);
     if (auto error = file.open(RecordFile::Access::Exclusive))
@@ -86,20 +97,29 @@ std::optional<FileError> AddressFile::deleteRecords(const QString &fileName,
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     for (const qint64 n : numbers)
         content->remove((n - 1) * AddressRecord::size, AddressRecord::size);
-    return file.m_file.replaceWith(*content);
+    return ChangeHistory::apply(file.m_file, change, ChangeHistory::Way::Replace,
+                                [&] { return file.m_file.replaceWith(*content); });
 }
 
-std::optional<FileError> AddressFile::append(const QString &fileName, const AddressRecord &record)
+std::optional<FileError> AddressFile::append(const QString &fileName, const AddressRecord &record,
+                                             const Change &change)
 {
-    return appendAll(fileName, record.toBytes());
+    return appendAll(fileName, record.toBytes(), change);
 }
 
-std::optional<FileError> AddressFile::appendAll(const QString &fileName, const QByteArray &records)
+std::optional<FileError> AddressFile::appendAll(const QString &fileName, const QByteArray &records,
+                                                const Change &change)
 {
     if (records.isEmpty())
         return std::nullopt;
     AddressFile file(fileName);
     if (auto error = file.open(RecordFile::Access::Exclusive))
         return error;
-    return file.appendRecords(records);
+    return file.appendRecords(records, change);
+}
+
+std::optional<FileError> AddressFile::appendRecords(const QByteArray &records, const Change &change)
+{
+    return ChangeHistory::apply(m_file, change, ChangeHistory::Way::InPlace,
+                                [&] { return m_file.append(records); });
 }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "addressbook/addressrecord.h"
+#include "files/datafiles.h"
 #include "files/recordfile.h"
+#include "history/change.h"
 
 #include <QList>
 
 // A file of address records: the address book "cimz.dat" or the own address "felad.dat".
 class AddressFile {
 public:
-    static inline const QString addressBook = QStringLiteral("cimz.dat");
-    static inline const QString ownAddress = QStringLiteral("felad.dat");
+    static inline const QString &addressBook = DataFiles::addressBook;
+    static inline const QString &ownAddress = DataFiles::ownAddress;
 
     explicit AddressFile(const QString &fileName = addressBook)
         : m_file(fileName, AddressRecord::size)
@@ -34,11 +36,9 @@ public:
     }
     std::optional<FileError> sync() { return m_file.sync(); }
     // Appends records (whole records, one after another) and waits until they are on disk: all of
-    // them or, on any failure, none (see RecordFile::append).
-    std::optional<FileError> appendRecords(const QByteArray &records)
-    {
-        return m_file.append(records);
-    }
+    // them or, on any failure, none (see RecordFile::append). The file's content is kept in the
+    // history first, as `change`; when it cannot be, nothing is appended.
+    std::optional<FileError> appendRecords(const QByteArray &records, const Change &change);
     // The number of whole records the file holds.
     qint64 recordCount() const { return m_file.nextRecordNumber() - 1; }
     std::optional<FileError> scan(const std::function<void(qint64 n, QByteArrayView record)> &visit)
@@ -48,14 +48,18 @@ public:
 
     // Opens the file and reads record n when the file holds it whole; nothing when it does not.
     static FileResult<std::optional<AddressRecord>> readRecord(const QString &fileName, qint64 n);
+    // The changes below keep the file's content in the history first, as `change` (see
+    // ChangeHistory::apply); when it cannot be kept, the file does not change.
+
     // Opens the file, writes record as record n and waits until it is on disk.
     static std::optional<FileError> writeRecord(const QString &fileName, qint64 n,
-                                                const AddressRecord &record);
+                                                const AddressRecord &record, const Change &change);
     // Writes record over record n, which must still hold exactly what was read, asRead; waits
     // until it is on disk. The file is locked from the check to the write.
     static std::optional<FileError> overwriteRecord(const QString &fileName, qint64 n,
                                                     const AddressRecord &asRead,
-                                                    const AddressRecord &record);
+                                                    const AddressRecord &record,
+                                                    const Change &change);
     // A record as it was read, and its number.
     struct NumberedRecord {
         qint64 number = 0;
@@ -66,14 +70,19 @@ public:
     // file is replaced in one step (see RecordFile::replaceWith) and locked from the check to the
     // replacement.
     static std::optional<FileError> deleteRecords(const QString &fileName,
-                                                  const QList<NumberedRecord> &records);
+                                                  const QList<NumberedRecord> &records,
+                                                  const Change &change);
     // Opens the file, writes record at the next record number and waits until it is on disk.
-    static std::optional<FileError> append(const QString &fileName, const AddressRecord &record);
+    static std::optional<FileError> append(const QString &fileName, const AddressRecord &record,
+                                           const Change &change);
     // Appends records (whole records, one after another) in one locked write, synced once: all of
     // them or, on any failure, none (see RecordFile::append).
-    static std::optional<FileError> appendAll(const QString &fileName, const QByteArray &records);
+    static std::optional<FileError> appendAll(const QString &fileName, const QByteArray &records,
+                                              const Change &change);
 
 private:
+    // Writes record n and waits until it is on disk, with its way back kept.
+    std::optional<FileError> writeKept(qint64 n, const AddressRecord &record, const Change &change);
     // Whether record n still holds exactly asRead; a stale-record error when it does not.
     std::optional<FileError> recheck(qint64 n, const AddressRecord &asRead);
 

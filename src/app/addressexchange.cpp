@@ -1,5 +1,6 @@
 #include "app/addressexchange.h"
 
+#include "addressbook/addresschange.h"
 #include "addressbook/addressfile.h"
 #include "app/filechooser.h"
 #include "app/longwork.h"
@@ -78,11 +79,13 @@ bool AddressExchange::importFile()
     if (!withoutTown)
         return false;
     const QByteArray records = plan.records(*withoutTown);
-    if (records.isEmpty() || refused(AddressFile::appendAll(AddressFile::addressBook, records)))
+    const qsizetype count = records.size() / AddressRecord::size;
+    if (records.isEmpty() ||
+        refused(AddressFile::appendAll(AddressFile::addressBook, records,
+                                       AddressChange::counted(Change::Kind::Import, count))))
         return false;
-    m_messages.message(
-        QStringLiteral("%1 cím került a címjegyzékbe.").arg(records.size() / AddressRecord::size),
-        importTitle, MessageBoxes::Buttons::Ok);
+    m_messages.message(QStringLiteral("%1 cím került a címjegyzékbe.").arg(count), importTitle,
+                       MessageBoxes::Buttons::Ok);
     return true;
 }
 

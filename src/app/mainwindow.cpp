@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "addressbook/addresschange.h"
 #include "addressbook/addressfile.h"
 #include "addressbook/changequestion.h"
 #include "app/abouttext.h"
@@ -207,7 +208,8 @@ void MainWindow::addRecipient()
             ChangeQuestion::about(QStringLiteral("Biztos felveszi"), m_form.recipientName->text()),
             QStringLiteral(" Felvétel az adatállományban !")))
         return;
-    if (refused(AddressFile::append(AddressFile::addressBook, recipientFromBoxes())))
+    const AddressRecord added = recipientFromBoxes();
+    if (refused(AddressFile::append(AddressFile::addressBook, added, AddressChange::added(added))))
         return;
     clearRecipient();
 }
@@ -244,7 +246,8 @@ void MainWindow::deleteRecipient()
     QList<AddressFile::NumberedRecord> toDelete;
     for (qsizetype i = 0; i < rows.size(); ++i)
         toDelete.append({rows[i].recordNumber, records->at(i)});
-    if (!applied(AddressFile::deleteRecords(AddressFile::addressBook, toDelete)))
+    if (!applied(AddressFile::deleteRecords(AddressFile::addressBook, toDelete,
+                                            AddressChange::deleted(*records))))
         return;
     // The records after them moved up: nothing stays chosen, and the lists show the new numbers.
     m_state.recipient.clear();
@@ -255,7 +258,7 @@ bool MainWindow::applied(const std::optional<FileError> &error)
 {
     if (!error)
         return true;
-    if (error->isUnconfirmed()) {
+    if (error->changedFile()) {
         m_messages.error(error->message() + QStringLiteral("\nA lista újra elkészült."));
         return true;
     }
@@ -283,7 +286,9 @@ void MainWindow::storeOwnAddress()
             QStringLiteral(" Saját cím felvétele !")))
         return;
     const SenderLines sender{m_form.senderBoxes.texts()};
-    if (refused(AddressFile::writeRecord(AddressFile::ownAddress, 1, sender.toOwnAddress())))
+    const AddressRecord ownAddress = sender.toOwnAddress();
+    if (refused(AddressFile::writeRecord(AddressFile::ownAddress, 1, ownAddress,
+                                         AddressChange::ownAddress(ownAddress))))
         return;
     clearSender();
 }

@@ -2,6 +2,7 @@
 
 #include "envelope/envelopetype.h"
 #include "files/recordfile.h"
+#include "history/changehistory.h"
 
 namespace EnvelopeSettingsFile {
 
@@ -35,9 +36,16 @@ std::optional<FileError> storeGroup(int envelopeType, const EnvelopeOffsets &off
         return record.error();
     if (EnvelopeType::isValid(envelopeType))
         record->setGroup(envelopeType, offsets);
-    if (auto error = file.write(1, record->toBytes()))
-        return error;
-    return file.sync();
+    const Change change{Change::Kind::EnvelopeOffsets,
+                        EnvelopeType::isValid(envelopeType)
+                            ? QStringLiteral("%1. boríték").arg(envelopeType)
+                            : QString()};
+    return ChangeHistory::apply(file, change, ChangeHistory::Way::InPlace,
+                                [&]() -> std::optional<FileError> {
+                                    if (auto error = file.write(1, record->toBytes()))
+                                        return error;
+                                    return file.sync();
+                                });
 }
 
 } // namespace EnvelopeSettingsFile

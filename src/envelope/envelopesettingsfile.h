@@ -1,6 +1,7 @@
 #pragma once
 
 #include "envelope/envelopeoffsetsrecord.h"
+#include "files/datafiles.h"
 #include "files/fileresult.h"
 
 #include <optional>
@@ -9,7 +10,7 @@
 // EnvelopeOffsetsRecord at byte 0.
 namespace EnvelopeSettingsFile {
 
-inline const QString fileName = QStringLiteral("tamrelo.dat");
+inline const QString &fileName = DataFiles::envelopeSettings;
 
 // Reads record 1, creating an empty file when missing; distances the file does not hold read as
 // zero.

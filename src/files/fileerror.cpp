@@ -23,6 +23,20 @@ FileError FileError::folderRefused(QString fileName, QString folder, QString rea
     return error;
 }
 
+FileError FileError::versionNotKept(QString fileName, QString folder, QString reason)
+{
+    FileError error(Operation::KeepVersion, std::move(fileName), std::move(reason));
+    error.m_folder = std::move(folder);
+    return error;
+}
+
+FileError FileError::changeNotLogged(QString fileName, QString folder, QString reason)
+{
+    FileError error(Operation::LogChange, std::move(fileName), std::move(reason));
+    error.m_folder = std::move(folder);
+    return error;
+}
+
 QString FileError::message() const
 {
     QString what;
@@ -44,6 +58,18 @@ QString FileError::message() const
         what = QStringLiteral("A(z) „%1” fájl megváltozott, de nem biztos, hogy a változás a "
                               "lemezre is került.");
         break;
+    case Operation::KeepVersion:
+        return QStringLiteral("A(z) „%1” fájl mostani tartalma nem menthető el a(z) „%2” mappába "
+                              "korábbi változatként, ezért a program nem változtatta meg a "
+                              "fájlt.\nA rendszer válasza: %3")
+            .arg(m_fileName, m_folder, m_reason);
+    case Operation::LogChange:
+        return QStringLiteral("A(z) „%1” fájl megváltozott, és a korábbi tartalma megvan a(z) "
+                              "„%2” mappában, de a változás nem került be a mappa naplójába: a "
+                              "Visszavonás nem éri el, a korábbi változat a Címtár menü "
+                              "„Korábbi változatok...” parancsával állítható vissza.\nA rendszer "
+                              "válasza: %3")
+            .arg(m_fileName, m_folder, m_reason);
     case Operation::CreateInFolder: {
         const QString refusal =
             m_fileExisted ? QStringLiteral("A(z) „%1” mappában nem hozható létre új fájl, ezért "

@@ -17,6 +17,11 @@ public:
         // The folder refused the new file that was to replace the file, which did not change.
         CreateInFolder,
         Recheck,
+        // The file's content could not be kept as a version before a change; it did not change.
+        KeepVersion,
+        // The file changed and its earlier content is kept, but the change is not in the history
+        // log, so an undo does not reach it.
+        LogChange,
     };
 
     FileError(Operation operation, QString fileName, QString reason);
@@ -26,13 +31,21 @@ public:
     // when there was none.
     static FileError folderRefused(QString fileName, QString folder, QString reason,
                                    bool fileExisted);
+    // The history folder refused the version of the file that a change keeps first.
+    static FileError versionNotKept(QString fileName, QString folder, QString reason);
+    // The file changed, but the history log in the folder could not be written.
+    static FileError changeNotLogged(QString fileName, QString folder, QString reason);
 
     Operation operation() const { return m_operation; }
     QString fileName() const { return m_fileName; }
     QString reason() const { return m_reason; }
     bool isStaleRecord() const { return m_operation == Operation::Recheck; }
-    // Whether the file holds the change, though perhaps not yet on disk.
-    bool isUnconfirmed() const { return m_operation == Operation::Sync; }
+    // Whether the file holds the change all the same: perhaps not yet on disk, or not in the
+    // history log.
+    bool changedFile() const
+    {
+        return m_operation == Operation::Sync || m_operation == Operation::LogChange;
+    }
 
     // The Hungarian text shown to the user.
     QString message() const;

@@ -28,6 +28,8 @@ public:
     std::optional<FileError> open(Access access = Access::ReadWrite);
 
     QString fileName() const { return m_file.fileName(); }
+    // The open file's descriptor, for what the system does with a whole file (copy, state).
+    int handle() const { return m_file.handle(); }
     // The file length in records, as a real number: a trailing fragment counts as a fraction.
     double count() const;
     bool isEmpty() const { return m_file.size() == 0; }
@@ -50,7 +52,7 @@ public:
     // or none.
     std::optional<FileError> append(const QByteArray &records);
     // Waits until everything written is on disk; a handler calls it before it reports success. A
-    // failure is unconfirmed (see FileError::isUnconfirmed): what was written stays in the file.
+    // failure is unconfirmed (see FileError::changedFile): what was written stays in the file.
     std::optional<FileError> sync();
 
     // The whole file as it is now, trailing fragment included.

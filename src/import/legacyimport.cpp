@@ -1,5 +1,6 @@
 #include "import/legacyimport.h"
 
+#include "addressbook/addresschange.h"
 #include "addressbook/addressfile.h"
 #include "exchange/importplan.h"
 #include "files/codepage.h"
@@ -123,7 +124,10 @@ LegacyImport::Result LegacyImport::run()
         }
         records = std::move(fresh);
     }
-    if (!records.isEmpty() && (result.error = addressBook.appendRecords(records)))
+    const qint64 count = records.size() / AddressRecord::size;
+    if (!records.isEmpty() &&
+        (result.error = addressBook.appendRecords(
+             records, AddressChange::counted(Change::Kind::LegacyImport, count))))
         return result;
     result.appended = records.size() / AddressRecord::size;
     return result;

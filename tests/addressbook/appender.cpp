@@ -1,3 +1,4 @@
+#include "addressbook/addresschange.h"
 #include "addressbook/addressfile.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < count; ++i) {
         const AddressRecord record =
             AddressRecord::fromTexts({QStringLiteral("%1 %2").arg(prefix).arg(i)});
-        if (AddressFile::append(AddressFile::addressBook, record))
+        if (AddressFile::append(AddressFile::addressBook, record, AddressChange::added(record)))
             return 1;
     }
     return 0;

@@ -1,3 +1,4 @@
+#include "addressbook/addresschange.h"
 #include "addressbook/addressfile.h"
 #include "support/workdir.h"
 
@@ -74,7 +75,8 @@ void TestConcurrentWrites::appendingWhileAnotherCopyDeletesLosesNothing()
     for (int i = 0; i < 50; ++i) {
         const AddressRecord first = AddressRecord::fromBytes(
             WorkDir::readFile(AddressFile::addressBook).left(AddressRecord::size));
-        const auto error = AddressFile::deleteRecords(AddressFile::addressBook, {{1, first}});
+        const auto error = AddressFile::deleteRecords(AddressFile::addressBook, {{1, first}},
+                                                      AddressChange::deleted({first}));
         QVERIFY2(!error, qPrintable(error ? error->message() : QString()));
     }
     QVERIFY(appender->waitForFinished(60000));

@@ -342,6 +342,9 @@ void TestRecipientChanges::aReadOnlyFolderIsNamedWhenADeleteNeedsIt()
     const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                         QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
     QFile::setPermissions("cimz.dat", everyone);
+    // The history folder takes the version; the data folder refuses the new file.
+    QDir().mkdir("mentes");
+    QFile::setPermissions("mentes", everyone | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     QFile::setPermissions(f.dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                             QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     Unprivileged nobody;

@@ -9,13 +9,23 @@ using Answer = MessageBoxes::Answer;
 
 namespace {
 
-// Which of the system's syncs fail, with EIO, as a dying disk or a lost network share makes them.
+// Which of the system's syncs fail, with EIO, as a dying disk or a lost network share makes them:
+// those of the data files and their folder, not those of the history folder, which keeps the
+// version before the change.
 bool failDataSync = false;
 bool failFolderSync = false;
 
+bool inHistory(int fd)
+{
+    char path[4096] = {};
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t length = ::readlink(link.constData(), path, sizeof path - 1);
+    return length > 0 && QByteArray(path, length).contains("/mentes");
+}
+
 int failOr(bool fail, long call, int fd)
 {
-    if (fail) {
+    if (fail && !inHistory(fd)) {
         errno = EIO;
         return -1;
     }

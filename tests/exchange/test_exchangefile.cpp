@@ -1,3 +1,4 @@
+#include "addressbook/addresschange.h"
 #include "addressbook/addressfile.h"
 #include "exchange/exchangefile.h"
 #include "exchange/importplan.h"
@@ -135,7 +136,9 @@ void TestExchangeFile::roundTrip()
     QCOMPARE(incoming.refusal, QString());
     const ImportPlan plan(incoming.addresses, {});
     QCOMPARE(plan.duplicates() + plan.withoutName(), 0);
-    QCOMPARE(AddressFile::appendAll("empty.dat", plan.records(true)), std::nullopt);
+    QCOMPARE(AddressFile::appendAll("empty.dat", plan.records(true),
+                                    AddressChange::counted(Change::Kind::Import, 0)),
+             std::nullopt);
     QCOMPARE(WorkDir::readFile("empty.dat"), book);
 }
 
