@@ -1,5 +1,6 @@
 #include "addressbook/addressfile.h"
 
+#include "addressbook/addresschange.h"
 #include "history/changehistory.h"
 
 #include <algorithm>
@@ -64,20 +65,18 @@ std::optional<FileError> AddressFile::recheck(qint64 n, const AddressRecord &asR
 
 std::optional<FileError> AddressFile::overwriteRecord(const QString &fileName, qint64 n,
                                                       const AddressRecord &asRead,
-                                                      const AddressRecord &record,
-                                                      const Change &change)
+                                                      const AddressRecord &record)
 {
     AddressFile file(fileName);
     if (auto error = file.open(RecordFile::Access::Exclusive))
         return error;
     if (auto error = file.recheck(n, asRead))
         return error;
-    return file.writeKept(n, record, change);
+    return file.writeKept(n, record, AddressChange::modified(asRead, record));
 }
 
 std::optional<FileError> AddressFile::deleteRecords(const QString &fileName,
-                                                    const QList<NumberedRecord> &records,
-                                                    const Change &change)
+                                                    const QList<NumberedRecord> &records)
 {
     AddressFile file(fileName);
     if (auto error = file.open(RecordFile::Access::Exclusive))
@@ -97,14 +96,17 @@ std::optional<FileError> AddressFile::deleteRecords(const QString &fileName,
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     for (const qint64 n : numbers)
         content->remove((n - 1) * AddressRecord::size, AddressRecord::size);
-    return ChangeHistory::apply(file.m_file, change, ChangeHistory::Way::Replace,
+    QList<AddressRecord> deleted;
+    for (const NumberedRecord &record : records)
+        deleted.append(record.asRead);
+    return ChangeHistory::apply(file.m_file, AddressChange::deleted(deleted),
+                                ChangeHistory::Way::Replace,
                                 [&] { return file.m_file.replaceWith(*content); });
 }
 
-std::optional<FileError> AddressFile::append(const QString &fileName, const AddressRecord &record,
-                                             const Change &change)
+std::optional<FileError> AddressFile::append(const QString &fileName, const AddressRecord &record)
 {
-    return appendAll(fileName, record.toBytes(), change);
+    return appendAll(fileName, record.toBytes(), AddressChange::added(record));
 }
 
 std::optional<FileError> AddressFile::appendAll(const QString &fileName, const QByteArray &records,

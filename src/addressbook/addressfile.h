@@ -48,8 +48,9 @@ public:
 
     // Opens the file and reads record n when the file holds it whole; nothing when it does not.
     static FileResult<std::optional<AddressRecord>> readRecord(const QString &fileName, qint64 n);
-    // The changes below keep the file's content in the history first, as `change` (see
-    // ChangeHistory::apply); when it cannot be kept, the file does not change.
+    // The changes below keep the file's content in the history first (see ChangeHistory::apply),
+    // named by `change` or by what they do (see AddressChange); when it cannot be kept, the file
+    // does not change.
 
     // Opens the file, writes record as record n and waits until it is on disk.
     static std::optional<FileError> writeRecord(const QString &fileName, qint64 n,
@@ -58,8 +59,7 @@ public:
     // until it is on disk. The file is locked from the check to the write.
     static std::optional<FileError> overwriteRecord(const QString &fileName, qint64 n,
                                                     const AddressRecord &asRead,
-                                                    const AddressRecord &record,
-                                                    const Change &change);
+                                                    const AddressRecord &record);
     // A record as it was read, and its number.
     struct NumberedRecord {
         qint64 number = 0;
@@ -70,11 +70,9 @@ public:
     // file is replaced in one step (see RecordFile::replaceWith) and locked from the check to the
     // replacement.
     static std::optional<FileError> deleteRecords(const QString &fileName,
-                                                  const QList<NumberedRecord> &records,
-                                                  const Change &change);
+                                                  const QList<NumberedRecord> &records);
     // Opens the file, writes record at the next record number and waits until it is on disk.
-    static std::optional<FileError> append(const QString &fileName, const AddressRecord &record,
-                                           const Change &change);
+    static std::optional<FileError> append(const QString &fileName, const AddressRecord &record);
     // Appends records (whole records, one after another) in one locked write, synced once: all of
     // them or, on any failure, none (see RecordFile::append).
     static std::optional<FileError> appendAll(const QString &fileName, const QByteArray &records,

@@ -1,6 +1,5 @@
 #include "addressbook/recipientselection.h"
 
-#include "addressbook/addresschange.h"
 #include "addressbook/addressfile.h"
 
 void RecipientSelection::select(qint64 recordNumber, const AddressRecord &record)
@@ -17,8 +16,8 @@ void RecipientSelection::clear()
 std::optional<FileError> RecipientSelection::modify(const AddressRecord &changed)
 {
     Q_ASSERT(!isEmpty());
-    auto error = AddressFile::overwriteRecord(AddressFile::addressBook, m_recordNumber, m_record,
-                                              changed, AddressChange::modified(m_record, changed));
+    auto error =
+        AddressFile::overwriteRecord(AddressFile::addressBook, m_recordNumber, m_record, changed);
     // Unconfirmed on disk or not logged, the change is in the file all the same.
     if (!error || error->changedFile())
         m_record = changed;

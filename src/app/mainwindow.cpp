@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
 
-#include "addressbook/addresschange.h"
 #include "addressbook/addressfile.h"
 #include "addressbook/changequestion.h"
 #include "app/abouttext.h"
@@ -8,14 +7,15 @@
 #include "app/addresslistview.h"
 #include "app/clickablepicture.h"
 #include "app/dimensionsdialog.h"
+#include "app/historycommands.h"
 #include "app/messageboxes.h"
 #include "app/postcodehint.h"
+#include "app/senderpanel.h"
 #include "app/userdialogs.h"
 #include "app/windowfonts.h"
 #include "app/windowplacement.h"
 #include "envelope/envelopesettingsfile.h"
 #include "files/fieldtext.h"
-#include "sender/senderlines.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -44,6 +44,8 @@ MainWindow::MainWindow(const UserDialogs &dialogs, QWidget *parent)
     WindowFonts::registerSubstitutes();
     m_form.setupUi(this);
     m_lists.emplace(m_form.recipientList, m_form.senderList, m_messages);
+    m_senders = new SenderPanel(m_form, *m_lists, m_messages, this);
+    m_history = new HistoryCommands(m_messages, m_form.undoAction, m_form.versionsAction, this);
     connectControls();
     load();
 }
@@ -68,12 +70,16 @@ void MainWindow::connectControls()
     connect(form.recipientList, &AddressListView::selectionCountChanged, this,
             &MainWindow::showSelectionCount);
 
-    connect(form.clearSenderButton, &QPushButton::clicked, this, &MainWindow::clearSender);
-    connect(form.storeOwnAddressButton, &QPushButton::clicked, this, &MainWindow::storeOwnAddress);
-    connect(form.recallOwnAddressButton, &QPushButton::clicked, this,
-            &MainWindow::recallOwnAddress);
-    connect(form.senderSearch, &QLineEdit::textChanged, this, &MainWindow::searchSenders);
-    connect(form.senderList, &AddressListView::rowChosen, this, &MainWindow::selectSender);
+    connect(form.addressBookMenu, &QMenu::aboutToShow, m_history, &HistoryCommands::refresh);
+    connect(m_history, &HistoryCommands::fileRestored, this, &MainWindow::showRestoredFile);
+
+    connect(form.clearSenderButton, &QPushButton::clicked, m_senders, &SenderPanel::clear);
+    connect(form.storeOwnAddressButton, &QPushButton::clicked, m_senders,
+            &SenderPanel::storeOwnAddress);
+    connect(form.recallOwnAddressButton, &QPushButton::clicked, m_senders,
+            &SenderPanel::recallOwnAddress);
+    connect(form.senderSearch, &QLineEdit::textChanged, m_senders, &SenderPanel::search);
+    connect(form.senderList, &AddressListView::rowChosen, m_senders, &SenderPanel::select);
     form.senderBoxes.moveFocusOnEnter();
 
     for (int envelopeType = 1; envelopeType <= 3; ++envelopeType) {
@@ -114,12 +120,6 @@ void MainWindow::chooseEnvelopeType(int envelopeType)
     refused(settings.error());
     m_state.envelopeType = static_cast<qint16>(envelopeType);
     m_state.offsets = settings ? settings->group(envelopeType) : EnvelopeOffsets{};
-}
-
-void MainWindow::clearSender()
-{
-    m_form.senderBoxes.clear();
-    m_form.senderBoxes.first()->takeFocus();
 }
 
 void MainWindow::clearRecipient()
@@ -208,8 +208,7 @@ void MainWindow::addRecipient()
             ChangeQuestion::about(QStringLiteral("Biztos felveszi"), m_form.recipientName->text()),
             QStringLiteral(" Felvétel az adatállományban !")))
         return;
-    const AddressRecord added = recipientFromBoxes();
-    if (refused(AddressFile::append(AddressFile::addressBook, added, AddressChange::added(added))))
+    if (refused(AddressFile::append(AddressFile::addressBook, recipientFromBoxes())))
         return;
     clearRecipient();
 }
@@ -246,8 +245,7 @@ void MainWindow::deleteRecipient()
     QList<AddressFile::NumberedRecord> toDelete;
     for (qsizetype i = 0; i < rows.size(); ++i)
         toDelete.append({rows[i].recordNumber, records->at(i)});
-    if (!applied(AddressFile::deleteRecords(AddressFile::addressBook, toDelete,
-                                            AddressChange::deleted(*records))))
+    if (!applied(AddressFile::deleteRecords(AddressFile::addressBook, toDelete)))
         return;
     // The records after them moved up: nothing stays chosen, and the lists show the new numbers.
     m_state.recipient.clear();
@@ -275,45 +273,15 @@ AddressRecord MainWindow::recipientFromBoxes() const
     return AddressRecord::fromTexts(m_form.recipientBoxes.texts());
 }
 
-void MainWindow::storeOwnAddress()
+void MainWindow::showRestoredFile(const QString &dataFile)
 {
-    if (isBlank(m_form.senderName)) {
-        m_messages.error(QStringLiteral("Nincs feladó..."));
+    if (dataFile == EnvelopeSettingsFile::fileName)
+        chooseEnvelopeType(m_state.envelopeType);
+    if (dataFile != AddressFile::addressBook)
         return;
-    }
-    if (!m_messages.confirm(
-            ChangeQuestion::about(QStringLiteral("Biztos felveszi"), m_form.senderName->text()),
-            QStringLiteral(" Saját cím felvétele !")))
-        return;
-    const SenderLines sender{m_form.senderBoxes.texts()};
-    const AddressRecord ownAddress = sender.toOwnAddress();
-    if (refused(AddressFile::writeRecord(AddressFile::ownAddress, 1, ownAddress,
-                                         AddressChange::ownAddress(ownAddress))))
-        return;
-    clearSender();
-}
-
-void MainWindow::recallOwnAddress()
-{
-    m_lists->clearSenders();
-    if (const std::optional<AddressRecord> record = readRecord(AddressFile::ownAddress, 1))
-        m_form.senderBoxes.setTexts(SenderLines::fromOwnAddress(*record).lines);
-}
-
-void MainWindow::searchSenders(const QString &key)
-{
-    if (FieldText::trimmed(key).isEmpty())
-        return;
-    const std::optional<AddressListing> listing = m_lists->showSenders(key);
-    if (listing && listing->lastMatch > 0)
-        m_form.senderBoxes.setTexts(SenderLines::fromAddressRecord(listing->lastRecord).lines);
-}
-
-void MainWindow::selectSender(const ListedAddress &row)
-{
-    if (const auto records =
-            m_lists->listedRecords({row}, QStringLiteral("a program nem töltötte be")))
-        m_form.senderBoxes.setTexts(SenderLines::fromAddressRecord(records->first()).lines);
+    // Records may have moved: nothing stays chosen, and the lists show the file as it is now.
+    m_state.recipient.clear();
+    m_lists->showAgain();
 }
 
 void MainWindow::importLegacyFile()

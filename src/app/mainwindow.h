@@ -9,6 +9,8 @@
 #include <QMainWindow>
 
 class AddressCheckWindow;
+class HistoryCommands;
+class SenderPanel;
 class FileError;
 class LongWork;
 class MessageBoxes;
@@ -32,7 +34,10 @@ struct UserDialogs;
  * owns the print job (the one place its count lives) and the dialogs around it; envelopes collect
  * in it until the user ends the job, and only then is the printer chosen and every page drawn for
  * it. PostcodeHint watches the recipient's postcode and town as they are typed or shown;
- * AddressCheckWindow checks the whole address book.
+ * AddressCheckWindow checks the whole address book. SenderPanel owns the sender half: its boxes,
+ * the own address and the sender list. Every change of a data file keeps the way back to the
+ * file as it was (see ChangeHistory); HistoryCommands offers it in the "Címtár" menu, and the
+ * window shows a file put back as it is now.
  *
  * Every way of leaving (the "Kilépés" menu answered Yes, the window's close button, the session
  * ending) closes the window, and closeEvent alone decides whether it may close: with envelopes
@@ -51,7 +56,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void clearSender();
     void clearRecipient();
     void chooseEnvelopeType(int envelopeType);
     void confirmExit();
@@ -65,10 +69,8 @@ private slots:
     void modifyRecipient();
     void deleteRecipient();
 
-    void storeOwnAddress();
-    void recallOwnAddress();
-    void searchSenders(const QString &key);
-    void selectSender(const ListedAddress &row);
+    // After an undo or a restore, shows the data file as it is now.
+    void showRestoredFile(const QString &dataFile);
 
     void importLegacyFile();
     void importAddresses();
@@ -121,6 +123,8 @@ private:
     EnvelopePrinting m_printing;
     AddressExchange m_exchange;
     LongWork &m_work;
+    SenderPanel *m_senders = nullptr;
+    HistoryCommands *m_history = nullptr;
     // Made when the address book is first checked; kept, with its sorting, until the program ends.
     AddressCheckWindow *m_checkWindow = nullptr;
 };

@@ -219,8 +219,15 @@ void MainWindowForm::setupMenus(QMainWindow *window)
                                  QStringLiteral("waitingPrintAction"));
     waitingPrintAction->setEnabled(false);
 
-    QMenu *addressBookMenu = bar->addMenu(QStringLiteral("&Címtár"));
+    addressBookMenu = bar->addMenu(QStringLiteral("&Címtár"));
     addressBookMenu->setObjectName(QStringLiteral("addressBookMenu"));
+    // Ctrl+Z reaches it only outside the text boxes, which take it to undo typing.
+    undoAction = command(addressBookMenu, QStringLiteral("&Visszavonás"),
+                         QStringLiteral("undoAction"), QKeySequence::Undo);
+    undoAction->setEnabled(false);
+    versionsAction = command(addressBookMenu, QStringLiteral("&Korábbi változatok..."),
+                             QStringLiteral("versionsAction"));
+    addressBookMenu->addSeparator();
     deleteAction = command(addressBookMenu, QStringLiteral("&Törlés..."),
                            QStringLiteral("deleteAction"), QKeySequence::Delete);
     addressBookMenu->addSeparator();

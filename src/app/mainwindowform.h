@@ -47,7 +47,8 @@ class QWidget;
 // setupMenus: the "Boríték" menu's previewAction ("Előnézet..."), testPrintAction
 // ("Próbanyomat sima papírra..."), selectionPrintAction ("Borítékok a kijelölt
 // címzetteknek...") and waitingPrintAction ("Várakozó borítékok nyomtatása..."), the "Címtár"
-// menu's deleteAction ("Törlés..."), importAction
+// menu's undoAction ("Visszavonás", named by the change it takes back), versionsAction
+// ("Korábbi változatok..."), deleteAction ("Törlés..."), importAction
 // ("Importálás..."), exportAction ("Exportálás...") and checkAction ("Címjegyzék
 // ellenőrzése..."), and, last, the "Súgó" menu's aboutAction ("Névjegy..."). The label
 // selectionCount, in the free
@@ -77,7 +78,10 @@ struct MainWindowForm {
     QAction *exportAction = nullptr;
     QAction *selectionPrintAction = nullptr;
     QAction *waitingPrintAction = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *versionsAction = nullptr;
     QMenu *envelopeMenu = nullptr;
+    QMenu *addressBookMenu = nullptr;
     QAction *checkAction = nullptr;
     QAction *aboutAction = nullptr;
 

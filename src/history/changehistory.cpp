@@ -140,7 +140,8 @@ QList<Version> versions()
 {
     const HistoryFolder folder;
     QHash<QString, QString> labels;
-    for (const LoggedChange &entry : folder.readLog().entries())
+    const ChangeLog log = folder.readLog();
+    for (const LoggedChange &entry : log.entries())
         labels.insert(entry.version, entry.label);
     QList<Version> found;
     for (const KeepingRule::Version &version : folder.versions()) {

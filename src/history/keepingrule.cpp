@@ -10,13 +10,13 @@ QStringList toDelete(QList<Version> versions, const QDateTime &now)
     // Newest first.
     std::stable_sort(versions.begin(), versions.end(),
                      [](const Version &a, const Version &b) { return a.name.time > b.name.time; });
-    const QDateTime firstKeptDay = now.addDays(-daysKept);
+    const QDate firstKeptDay = now.date().addDays(1 - daysKept);
     QSet<QString> daysSeen;
     QList<bool> keep(versions.size(), false);
     for (qsizetype i = 0; i < versions.size(); ++i) {
         const VersionName &name = versions[i].name;
         const QString day = name.dataFile + name.time.date().toString(Qt::ISODate);
-        const bool newestOfItsDay = name.time >= firstKeptDay && !daysSeen.contains(day);
+        const bool newestOfItsDay = name.time.date() >= firstKeptDay && !daysSeen.contains(day);
         daysSeen.insert(day);
         keep[i] = i < newestKept || newestOfItsDay;
     }

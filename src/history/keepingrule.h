@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // Which kept versions go, so that the history stays within its bounds: the newest 50 stay, and
-// for each data file the newest version of each of the last 30 days; the rest go, oldest first.
+// for each data file the newest version of each of the last 30 days (today and the 29 before);
+// the rest go, oldest first.
 // Then, while all of them together take more than 100 MB, the oldest of those left go too, but
 // never the newest one: the change just made keeps its way back.
 namespace KeepingRule {

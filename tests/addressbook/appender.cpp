@@ -1,4 +1,3 @@
-#include "addressbook/addresschange.h"
 #include "addressbook/addressfile.h"
 
 #include <QCoreApplication>
@@ -15,7 +14,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < count; ++i) {
         const AddressRecord record =
             AddressRecord::fromTexts({QStringLiteral("%1 %2").arg(prefix).arg(i)});
-        if (AddressFile::append(AddressFile::addressBook, record, AddressChange::added(record)))
+        if (AddressFile::append(AddressFile::addressBook, record))
             return 1;
     }
     return 0;

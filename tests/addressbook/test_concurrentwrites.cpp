@@ -1,4 +1,3 @@
-#include "addressbook/addresschange.h"
 #include "addressbook/addressfile.h"
 #include "support/workdir.h"
 
@@ -75,8 +74,7 @@ void TestConcurrentWrites::appendingWhileAnotherCopyDeletesLosesNothing()
     for (int i = 0; i < 50; ++i) {
         const AddressRecord first = AddressRecord::fromBytes(
             WorkDir::readFile(AddressFile::addressBook).left(AddressRecord::size));
-        const auto error = AddressFile::deleteRecords(AddressFile::addressBook, {{1, first}},
-                                                      AddressChange::deleted({first}));
+        const auto error = AddressFile::deleteRecords(AddressFile::addressBook, {{1, first}});
         QVERIFY2(!error, qPrintable(error ? error->message() : QString()));
     }
     QVERIFY(appender->waitForFinished(60000));

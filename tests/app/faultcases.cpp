@@ -87,6 +87,17 @@ QList<Condition> conditions()
          [](const QString &target) {
              QFile::setPermissions(target, {});
          }},
+        {"read-only history folder", true, false,
+         [](const QString &) {
+             QDir().mkdir("mentes");
+             QFile::setPermissions("mentes", QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                 QFile::ExeGroup | QFile::ReadOther |
+                                                 QFile::ExeOther);
+         }},
+        {"a file in the history folder's place", false, false,
+         [](const QString &) {
+             WorkDir::writeFile("mentes", "not a folder");
+         }},
         {"folder in its place", false, false,
          [](const QString &target) {
              QFile::remove(target);

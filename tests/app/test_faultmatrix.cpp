@@ -107,10 +107,11 @@ void TestFaultMatrix::matrix()
                                             QFile::WriteOther | QFile::ReadGroup |
                                             QFile::WriteGroup);
         const bool writableFolder = !condition.name.startsWith("read-only folder");
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                          QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup |
-                                          (writableFolder ? QFile::WriteOwner | QFile::WriteOther
-                                                          : QFile::Permissions()));
+        QFile::setPermissions(
+            folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
+                        QFile::ReadGroup | QFile::ExeGroup |
+                        (writableFolder ? QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther
+                                        : QFile::Permissions()));
         QFile::setPermissions(top.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                               QFile::ExeOther | QFile::ExeGroup);
     }

@@ -285,13 +285,15 @@ void TestMainWindow::menusToTheRightOfKilepes()
         }
         menus.append(entry.join(u';'));
     }
-    QCOMPARE(menus, (QStringList{"&Kilépés",
-                                 "&Boríték;&Előnézet...|Ctrl+Shift+E;&Próbanyomat sima "
-                                 "papírra...|;&Borítékok a kijelölt címzetteknek...|Ctrl+Shift+P;"
-                                 "&Várakozó borítékok nyomtatása...|",
-                                 "&Címtár;&Törlés...|Del;|;&Importálás...|;&Exportálás...|;|;"
-                                 "&Címjegyzék ellenőrzése...|",
-                                 "&Súgó;&Névjegy...|"}));
+    QCOMPARE(menus,
+             (QStringList{"&Kilépés",
+                          "&Boríték;&Előnézet...|Ctrl+Shift+E;&Próbanyomat sima "
+                          "papírra...|;&Borítékok a kijelölt címzetteknek...|Ctrl+Shift+P;"
+                          "&Várakozó borítékok nyomtatása...|",
+                          "&Címtár;&Visszavonás|Ctrl+Z;&Korábbi változatok...|;|;&Törlés...|Del;|;"
+                          "&Importálás...|;&Exportálás...|;|;"
+                          "&Címjegyzék ellenőrzése...|",
+                          "&Súgó;&Névjegy...|"}));
     QCOMPARE(f.window.menuBar()->actions().first(), f.exitItem());
 }
 

@@ -1,4 +1,3 @@
-#include "addressbook/addresschange.h"
 #include "addressbook/addressfile.h"
 #include "addressbook/addresslisting.h"
 #include "addressbook/listorder.h"
@@ -31,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const AddressRecord appended =
         AddressRecord::fromTexts({QString::fromUtf8(before.left(60)), {}, "Győr", {}, "9021"});
-    if (AddressFile::append(AddressFile::addressBook, appended, AddressChange::added(appended)))
+    if (AddressFile::append(AddressFile::addressBook, appended))
         std::abort();
     const QByteArray after = readFuzzFile(AddressFile::addressBook);
     const qsizetype whole = before.size() / AddressRecord::size * AddressRecord::size;
