@@ -13,11 +13,18 @@ FileState fromStat(const struct stat &status)
 }
 
 // Numbers as text: an inode does not fit in the double a JSON number is read into.
-std::optional<quint64> number(const QJsonObject &json, const char *key)
+std::optional<quint64> unsignedNumber(const QJsonObject &json, const char *key)
 {
     bool ok = false;
     const quint64 value = json.value(QLatin1String(key)).toString().toULongLong(&ok);
     return ok ? std::optional<quint64>(value) : std::nullopt;
+}
+
+std::optional<qint64> signedNumber(const QJsonObject &json, const char *key)
+{
+    bool ok = false;
+    const qint64 value = json.value(QLatin1String(key)).toString().toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
 } // namespace
@@ -49,12 +56,11 @@ std::optional<FileState> FileState::fromJson(const QJsonObject &json)
 {
     if (json.value(QStringLiteral("exists")) == QJsonValue(false))
         return FileState{};
-    const auto device = number(json, "device");
-    const auto inode = number(json, "inode");
-    const auto size = number(json, "size");
-    const auto modified = number(json, "modified");
+    const auto device = unsignedNumber(json, "device");
+    const auto inode = unsignedNumber(json, "inode");
+    const auto size = signedNumber(json, "size");
+    const auto modified = signedNumber(json, "modified");
     if (!device || !inode || !size || !modified)
         return std::nullopt;
-    return FileState{true, *device, *inode, static_cast<qint64>(*size),
-                     static_cast<qint64>(*modified)};
+    return FileState{true, *device, *inode, *size, *modified};
 }

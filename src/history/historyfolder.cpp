@@ -145,14 +145,15 @@ void HistoryFolder::discard(const QString &version)
 
 std::optional<FileError> HistoryFolder::saveLog(ChangeLog log, const QString &newest)
 {
-    const QStringList doomed = KeepingRule::toDelete(versions(), QDateTime::currentDateTime());
-    for (const QString &version : doomed) {
-        if (version != newest)
-            discard(version);
-    }
+    const QList<KeepingRule::Version> kept = versions();
+    const QStringList doomed = KeepingRule::toDelete(kept, QDateTime::currentDateTime());
     QSet<QString> present;
-    for (const KeepingRule::Version &version : versions())
+    for (const KeepingRule::Version &version : kept)
         present.insert(version.fileName);
+    for (const QString &version : doomed) {
+        if (version != newest && ::unlink(encoded(pathOf(version)).constData()) == 0)
+            present.remove(version);
+    }
     log.entries().removeIf(
         [&](const LoggedChange &entry) { return !present.contains(entry.version); });
     if (auto error = WholeFile::replace(pathOf(logName), log.toJson()))
