@@ -54,8 +54,13 @@ VersionsDialog::VersionsDialog(QList<ChangeHistory::Version> versions, const QSt
     m_list->setHeaderLabels({QStringLiteral("Mentve"), QStringLiteral("Fájl"),
                              QStringLiteral("A mentés oka"), QStringLiteral("Címek"),
                              QStringLiteral("Méret")});
-    for (const ChangeHistory::Version &version : m_versions)
-        m_list->addTopLevelItem(new QTreeWidgetItem(rowTexts(version)));
+    for (const ChangeHistory::Version &version : m_versions) {
+        auto *row = new QTreeWidgetItem(rowTexts(version));
+        // Counts and sizes line up on their last digit.
+        for (const int column : {3, 4})
+            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        m_list->addTopLevelItem(row);
+    }
     if (m_versions.isEmpty())
         m_list->addTopLevelItem(
             new QTreeWidgetItem({QStringLiteral("Még nincs korábbi változat.")}));
