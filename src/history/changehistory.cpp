@@ -109,7 +109,7 @@ Outcome undo(const LoggedChange &shown)
     const qsizetype index = log.lastUndoable();
     if (index < 0 || log.entries()[index] != shown) {
         return {false, QStringLiteral("A(z) „%1” változás közben már nem az utolsó: a program "
-                                      "egy másik példánya visszavonta, vagy újabbat tett "
+                                      "egy másik példánya visszavonta, vagy újabb változást írt "
                                       "utána. A program nem vont vissza semmit.")
                            .arg(shown.label)};
     }

@@ -1,4 +1,5 @@
 #include "addressbook/recipientfixture.h"
+#include "history/changehistory.h"
 
 #include <QFile>
 #include <cerrno>
@@ -54,6 +55,7 @@ private slots:
     void cleanup();
     void outcomes_data();
     void outcomes();
+    void aChangeTakenBackLeavesTheUndoBeforeIt();
 };
 
 void TestSyncFailure::cleanup()
@@ -99,8 +101,9 @@ void TestSyncFailure::outcomes()
     QFETCH(QString, message);
     QFETCH(QByteArray, after);
     QFETCH(QStringList, listed);
-    Fixture f(recordBytes("Kiss", "Pécs") + recordBytes("Kovács", "Győr") +
-              recordBytes("kovács", "Szeged"));
+    const QByteArray before = recordBytes("Kiss", "Pécs") + recordBytes("Kovács", "Győr") +
+                              recordBytes("kovács", "Szeged");
+    Fixture f(before);
     f.run("cmd_cimzett_keres");
     f.clickLine("List2", 1);
     QCOMPARE(f.window.state().recipient.recordNumber(), 2);
@@ -118,6 +121,35 @@ void TestSyncFailure::outcomes()
     QCOMPARE(f.dialogs.asked()[1].text, message);
     QCOMPARE(WorkDir::readFile("cimz.dat"), after);
     QCOMPARE(namesOf(f.recipientList()->rows()), listed);
+
+    // A change that reached the file can be undone; one taken back left no version behind.
+    const std::optional<LoggedChange> last = ChangeHistory::lastChange();
+    QCOMPARE(last.has_value(), after != before);
+    QCOMPARE(ChangeHistory::versions().isEmpty(), after == before);
+    if (last) {
+        QCOMPARE(ChangeHistory::undo(*last).problem, QString());
+        QCOMPARE(WorkDir::readFile("cimz.dat"), before);
+    }
+}
+
+void TestSyncFailure::aChangeTakenBackLeavesTheUndoBeforeIt()
+{
+    Fixture f;
+    f.setRecipientBoxes({"Első", "", "Eger"});
+    f.dialogs.answer({Answer::Yes});
+    f.run("cmdCimzettFelvesz");
+    f.setRecipientBoxes({"Második", "", "Eger"});
+    failDataSync = true;
+    f.dialogs.answer({Answer::Yes});
+    f.run("cmdCimzettFelvesz");
+    cleanup();
+    QVERIFY(f.dialogs.asked().last().text.contains("nem változott"));
+
+    // The file is as the first add left it, to its time: that add can still be undone.
+    const std::optional<LoggedChange> last = ChangeHistory::lastChange();
+    QCOMPARE(last->label, "felvétel (Első)");
+    QCOMPARE(ChangeHistory::undo(*last).problem, QString());
+    QCOMPARE(WorkDir::readFile("cimz.dat"), kovacsKissKovacs);
 }
 
 QTEST_MAIN(TestSyncFailure)
