@@ -1,5 +1,6 @@
 #include "app/faultcases.h"
 
+#include "app/addresslistview.h"
 #include "app/clickablepicture.h"
 #include "app/dimensionsdialog.h"
 #include "envelope/envelopeoffsetsrecord.h"
@@ -149,6 +150,15 @@ QList<Operation> operations()
     };
     const auto remove = [](MainWindow &window, ScriptedDialogs &dialogs) {
         window.findChild<QPushButton *>("cmd_cimzett_keres")->click();
+        // The line of the last whole record, which a delete that succeeds leaves out.
+        auto *list = window.findChild<AddressListView *>("List2");
+        const ListedAddresses &rows = list->rows();
+        const auto last =
+            std::max_element(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
+                return a.recordNumber < b.recordNumber;
+            });
+        if (last != rows.end())
+            list->setCurrentIndex(list->model()->index(static_cast<int>(last - rows.begin()), 0));
         dialogs.answer({Answer::Yes});
         window.findChild<QAction *>("deleteAction")->trigger();
     };
@@ -223,7 +233,7 @@ QByteArray expectedAfter(const QString &operation, const QString &file, const QB
         return after;
     }
     if (operation == "delete") {
-        // The full list selected the last whole record; a trailing fragment stays.
+        // The line of the last whole record was selected; a trailing fragment stays.
         QByteArray after = before;
         if (whole > 0)
             after.remove(whole - AddressRecord::size, AddressRecord::size);
