@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -53,11 +54,18 @@ HistoryCommands::HistoryCommands(MessageBoxes &messages, QAction *undoAction,
     connect(versionsAction, &QAction::triggered, this, &HistoryCommands::showVersions);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &HistoryCommands::refresh);
     refresh();
+    // A folder watch can take the system several milliseconds to set up, which the first frame
+    // does not wait for; no change can be made that soon after start.
+    QTimer::singleShot(std::chrono::milliseconds(500), this, [this] {
+        m_watching = true;
+        refresh();
+    });
 }
 
 void HistoryCommands::refresh()
 {
-    watchHistoryFolder();
+    if (m_watching)
+        watchHistoryFolder();
     m_lastChange = ChangeHistory::lastChange();
     QString label = QStringLiteral("&Visszavonás");
     if (m_lastChange)

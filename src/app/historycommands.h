@@ -14,7 +14,7 @@ class QWidget;
 // file, and "Korábbi változatok..." lists the kept versions and restores one. Each asks first,
 // naming what it will change. The undo command follows the history log as every copy of the
 // program on the folder writes it: it is named and enabled anew whenever the history folder
-// changes and before the menu opens.
+// changes (watched from shortly after start) and before the menu opens.
 class HistoryCommands : public QObject {
     Q_OBJECT
 
@@ -41,4 +41,5 @@ private:
     QWidget *m_window;
     std::optional<LoggedChange> m_lastChange;
     QFileSystemWatcher m_watcher;
+    bool m_watching = false;
 };
