@@ -8,7 +8,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libcup
 for purpose in "$@"; do
     case "$purpose" in
         build) ;;
-        test) packages+=(poppler-utils cups cups-client cups-filters) ;;
+        test) packages+=(poppler-utils cups cups-client cups-filters glabels-data) ;;
         bench) packages+=(libbenchmark-dev) ;;
         fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
         package) packages+=(dpkg-dev file desktop-file-utils appstream) ;;
