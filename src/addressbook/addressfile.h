@@ -46,6 +46,15 @@ public:
         return m_file.scan(visit);
     }
 
+    // How many whole addresses a data file of that size holds; nothing for a file of other
+    // records (the envelope settings).
+    static std::optional<qint64> addressCount(const QString &dataFile, qint64 size)
+    {
+        if (!DataFiles::holdsAddresses(dataFile))
+            return std::nullopt;
+        return size / AddressRecord::size;
+    }
+
     // Opens the file and reads record n when the file holds it whole; nothing when it does not.
     static FileResult<std::optional<AddressRecord>> readRecord(const QString &fileName, qint64 n);
     // The changes below keep the file's content in the history first (see ChangeHistory::apply),

@@ -1,9 +1,8 @@
 #include "app/historycommands.h"
 
-#include "addressbook/addressrecord.h"
+#include "addressbook/addressfile.h"
 #include "app/messageboxes.h"
 #include "app/versionsdialog.h"
-#include "files/datafiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,9 +14,8 @@ namespace {
 // " (812 cím)" for a file of addresses that is `size` bytes long; nothing for another file.
 QString addressCount(const QString &dataFile, qint64 size)
 {
-    if (!DataFiles::holdsAddresses(dataFile))
-        return QString();
-    return QStringLiteral(" (%1 cím)").arg(size / AddressRecord::size);
+    const std::optional<qint64> count = AddressFile::addressCount(dataFile, size);
+    return count ? QStringLiteral(" (%1 cím)").arg(*count) : QString();
 }
 
 QString undoQuestion(const LoggedChange &change)

@@ -1,7 +1,6 @@
 #include "app/versionsdialog.h"
 
-#include "addressbook/addressrecord.h"
-#include "files/datafiles.h"
+#include "addressbook/addressfile.h"
 #include "history/keepingrule.h"
 
 #include <QDialogButtonBox>
@@ -16,11 +15,10 @@ namespace {
 
 QStringList rowTexts(const ChangeHistory::Version &version)
 {
-    const QString &dataFile = version.name.dataFile;
-    const QString count = DataFiles::holdsAddresses(dataFile)
-                              ? QString::number(version.size / AddressRecord::size)
-                              : QStringLiteral("–");
-    return {version.name.shownTime(), dataFile, version.label, count,
+    const std::optional<qint64> count =
+        AddressFile::addressCount(version.name.dataFile, version.size);
+    return {version.name.shownTime(), version.name.dataFile, version.label,
+            count ? QString::number(*count) : QStringLiteral("–"),
             QLocale(QLocale::Hungarian).formattedDataSize(version.size, 1)};
 }
 

@@ -85,6 +85,12 @@ void readLabel(QXmlStreamReader &xml, TemplateRead &read)
     readLayouts(xml, read);
 }
 
+// Templates are known by brand and part.
+QString keyOf(const QString &brand, const QString &part)
+{
+    return brand + u'\n' + part;
+}
+
 // Whether every label lies on the paper, and there is one at least.
 bool onThePaper(const LabelTemplate &label)
 {
@@ -148,15 +154,21 @@ void TemplateReader::read(const QByteArray &content)
         ++m_skipped;
 }
 
+QHash<QString, qsizetype> TemplateReader::indexByPart() const
+{
+    QHash<QString, qsizetype> index;
+    for (qsizetype i = 0; i < m_templates.size(); ++i)
+        index.insert(keyOf(m_templates[i].brand, m_templates[i].part), i);
+    return index;
+}
+
 QList<LabelTemplate> TemplateReader::templates() const
 {
-    QHash<QString, qsizetype> byPart;
-    for (qsizetype i = 0; i < m_templates.size(); ++i)
-        byPart.insert(m_templates[i].brand + u'\n' + m_templates[i].part, i);
+    const QHash<QString, qsizetype> index = indexByPart();
     QList<LabelTemplate> all = m_templates;
     for (const Equivalent &equivalent : m_equivalents) {
-        const auto found = byPart.constFind(equivalent.brand + u'\n' + equivalent.equivalentPart);
-        if (found == byPart.constEnd())
+        const auto found = index.constFind(keyOf(equivalent.brand, equivalent.equivalentPart));
+        if (found == index.constEnd())
             continue;
         LabelTemplate label = m_templates[*found];
         label.part = equivalent.part;
@@ -167,11 +179,9 @@ QList<LabelTemplate> TemplateReader::templates() const
 
 int TemplateReader::skipped() const
 {
-    QHash<QString, bool> known;
-    for (const LabelTemplate &label : m_templates)
-        known.insert(label.brand + u'\n' + label.part, true);
+    const QHash<QString, qsizetype> index = indexByPart();
     int missing = 0;
     for (const Equivalent &equivalent : m_equivalents)
-        missing += known.contains(equivalent.brand + u'\n' + equivalent.equivalentPart) ? 0 : 1;
+        missing += index.contains(keyOf(equivalent.brand, equivalent.equivalentPart)) ? 0 : 1;
     return m_skipped + missing;
 }

@@ -3,6 +3,7 @@
 #include "labels/labeltemplate.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 
 // Reads the label template database's XML files (a <Glabels-templates> element of <Template>s,
@@ -26,6 +27,9 @@ private:
         QString part;
         QString equivalentPart;
     };
+
+    // Where each usable template read is in m_templates, by brand and part.
+    QHash<QString, qsizetype> indexByPart() const;
 
     QList<LabelTemplate> m_templates;
     QList<Equivalent> m_equivalents;
