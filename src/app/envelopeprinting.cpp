@@ -1,10 +1,8 @@
 #include "app/envelopeprinting.h"
 
-#include "app/longwork.h"
 #include "app/messageboxes.h"
 #include "app/printdialogs.h"
 #include "files/fieldtext.h"
-#include "printing/cupsqueue.h"
 #include "printing/enveloperenderer.h"
 #include "printing/testsheet.h"
 
@@ -19,25 +17,15 @@ const QString keptJob =
                    "Boríték menü „Várakozó borítékok nyomtatása...” parancsával újra "
                    "nyomtathatók.");
 
+const PrintHandOver::JobKept keptJobNotes{
+    keptJob,
+    QStringLiteral("Ha törli, a borítékok a program nyomtatási feladatában maradnak, és később "
+                   "újra nyomtathatók.")};
+
 // A printer set up as the print dialog first shows it.
 void prepare(QPrinter &printer)
 {
     printer.setCopyCount(1);
-}
-
-QString heldText(const HeldJob &held)
-{
-    QString text =
-        held.reason == HeldJob::Reason::PrinterStopped
-            ? QStringLiteral("A(z) „%1” nyomtató le van állítva: a feladat a nyomtatási sorban "
-                             "vár, amíg a nyomtatót el nem indítják.")
-                  .arg(held.queue)
-            : QStringLiteral("A feladatot a(z) „%1” nyomtató sora visszatartja: addig nem "
-                             "nyomtatódik ki, amíg el nem engedik.")
-                  .arg(held.queue);
-    if (!held.printerMessage.isEmpty())
-        text += QStringLiteral("\n\rA nyomtató üzenete: ") + held.printerMessage;
-    return text;
 }
 
 } // namespace
@@ -46,7 +34,7 @@ EnvelopePrinting::EnvelopePrinting(MessageBoxes &messages, PrintDialogs &printDi
                                    LongWork &work)
     : m_messages(messages)
     , m_printDialogs(printDialogs)
-    , m_work(work)
+    , m_handOver(messages, work)
 {
 }
 
@@ -86,7 +74,7 @@ EnvelopePrinting::Outcome EnvelopePrinting::addAll(const QList<EnvelopePage> &en
         return Outcome::Waiting;
     case MessageBoxes::Answer::No:
         // Cancelling the print dialog here ends the job unprinted, as the user chose.
-        if (submit() == Printed::Cancelled)
+        if (submit() == PrintHandOver::Printed::Cancelled)
             m_job.abandon();
         return Outcome::JobEnded;
     default:
@@ -103,7 +91,7 @@ bool EnvelopePrinting::preview(const std::optional<EnvelopePage> &current)
     const PrintableArea area = m_printDialogs.defaultPrintableArea().value_or(PrintableArea{});
     if (pages.isEmpty() || !m_printDialogs.preview(pages, area))
         return false;
-    if (print(pages) != Printed::Done)
+    if (print(pages) != PrintHandOver::Printed::Done)
         return false;
     m_job.abandon();
     return current.has_value();
@@ -122,7 +110,7 @@ void EnvelopePrinting::printTestSheet(const EnvelopePage &envelope)
     if (!m_printDialogs.choosePrinter(printer, 1))
         return;
     const PrintableArea area = PrinterOutput::printableArea(printer);
-    handOn({TestSheet::page(envelope, area)}, printer, area, {});
+    m_handOver.handOn({TestSheet::page(envelope, area)}, printer, area, jobTitle);
 }
 
 bool EnvelopePrinting::offerWaitingEnvelopes()
@@ -140,31 +128,31 @@ bool EnvelopePrinting::offerWaitingEnvelopes()
     case MessageBoxes::Answer::Cancel:
         return false;
     case MessageBoxes::Answer::Yes:
-        return submit() == Printed::Done;
+        return submit() == PrintHandOver::Printed::Done;
     default:
         m_job.abandon();
         return true;
     }
 }
 
-EnvelopePrinting::Printed EnvelopePrinting::submit()
+PrintHandOver::Printed EnvelopePrinting::submit()
 {
-    const Printed printed = print(m_job.pages());
-    if (printed == Printed::Done)
+    const PrintHandOver::Printed printed = print(m_job.pages());
+    if (printed == PrintHandOver::Printed::Done)
         m_job.abandon();
     return printed;
 }
 
-EnvelopePrinting::Printed EnvelopePrinting::print(const QList<EnvelopePage> &envelopes)
+PrintHandOver::Printed EnvelopePrinting::print(const QList<EnvelopePage> &envelopes)
 {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer);
     for (;;) {
         if (!m_printDialogs.choosePrinter(printer, static_cast<int>(envelopes.size())))
-            return Printed::Cancelled;
+            return PrintHandOver::Printed::Cancelled;
         const QList<EnvelopePage> chosen = PrinterOutput::chosenPages(envelopes, printer);
         if (chosen.isEmpty())
-            return Printed::Cancelled;
+            return PrintHandOver::Printed::Cancelled;
         const PrintableArea area = PrinterOutput::printableArea(printer);
         const QString where = printer.outputFormat() == QPrinter::PdfFormat
                                   ? QStringLiteral("Fájl: „%1”").arg(printer.outputFileName())
@@ -174,54 +162,9 @@ EnvelopePrinting::Printed EnvelopePrinting::print(const QList<EnvelopePage> &env
                                    "ablakhoz.)")
                         .arg(area.paper.name());
         if (acceptLinesOutside(chosen, area, question))
-            return handOn(EnvelopeRenderer::pages(chosen), printer, area,
-                          m_job.isOpen() ? keptJob : QString());
+            return m_handOver.handOn(EnvelopeRenderer::pages(chosen), printer, area, jobTitle,
+                                     m_job.isOpen() ? keptJobNotes : PrintHandOver::JobKept{});
     }
-}
-
-EnvelopePrinting::Printed EnvelopePrinting::handOn(const QList<PrintPage> &pages,
-                                                   const QPrinter &printer,
-                                                   const PrintableArea &area,
-                                                   const QString &jobNote)
-{
-    PrinterOutput::Outcome outcome;
-    const LongWork::Ended ended =
-        m_work.run(QStringLiteral("Nyomtatás"), [&](WorkProgress &progress) {
-            outcome = PrinterOutput::print(pages, printer, area, &progress);
-        });
-    if (ended == LongWork::Ended::Refused) {
-        m_messages.error(QStringLiteral("Egy másik hosszú művelet még tart; a nyomtatás akkor "
-                                        "indítható, ha az véget ért."));
-        return Printed::Failed;
-    }
-    // Stopped while drawing: nothing left the program, and the job stays as it was.
-    if (outcome.cancelled)
-        return Printed::Failed;
-    if (const auto &failure = outcome.failure) {
-        const QString note = jobNote.isEmpty() ? QString() : QStringLiteral("\n\r") + jobNote;
-        m_messages.message(failure->description + note + QStringLiteral("\r\nHibakód száma : ") +
-                               QString::number(failure->number),
-                           QStringLiteral("!  H I B A  ! "), MessageBoxes::Buttons::Ok);
-        return Printed::Failed;
-    }
-    if (const auto &held = outcome.held) {
-        const QString ifCancelled =
-            jobNote.isEmpty() ? QString()
-                              : QStringLiteral("\n\rHa törli, a borítékok a program nyomtatási "
-                                               "feladatában maradnak, és később újra "
-                                               "nyomtathatók.");
-        if (m_messages.confirm(heldText(*held) +
-                                   QStringLiteral("\n\rTörli a feladatot a nyomtatási sorból?") +
-                                   ifCancelled,
-                               jobTitle)) {
-            if (CupsQueue(held->queue).cancel(held->jobId))
-                return Printed::Failed;
-            m_messages.error(QStringLiteral("A feladat nem törölhető a(z) „%1” nyomtató sorából; "
-                                            "a nyomtató elindításakor kinyomtatódik.")
-                                 .arg(held->queue));
-        }
-    }
-    return Printed::Done;
 }
 
 bool EnvelopePrinting::acceptLinesOutside(const QList<EnvelopePage> &envelopes,

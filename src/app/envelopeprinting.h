@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/printhandover.h"
 #include "printing/envelopepage.h"
 #include "printing/printablearea.h"
 #include "printing/printeroutput.h"
@@ -59,23 +60,17 @@ public:
     bool offerWaitingEnvelopes();
 
 private:
-    // Cancelled in the print dialog; failed or stopped by the user while drawing; handed on.
-    enum class Printed { Cancelled, Failed, Done };
-
     // Ends the job through the print dialog, keeping it unless it reached the printer.
-    Printed submit();
+    PrintHandOver::Printed submit();
     // The print dialog, then the check of every chosen page against the printer and paper chosen
     // (back to the dialog when the user says so), then the printer.
-    Printed print(const QList<EnvelopePage> &envelopes);
-    // Hands the pages on and tells the user what went wrong; jobNote says what became of the job.
-    Printed handOn(const QList<PrintPage> &pages, const QPrinter &printer,
-                   const PrintableArea &area, const QString &jobNote);
+    PrintHandOver::Printed print(const QList<EnvelopePage> &envelopes);
     Outcome addAll(const QList<EnvelopePage> &envelopes);
     bool acceptLinesOutside(const QList<EnvelopePage> &envelopes, const PrintableArea &area,
                             const QString &question);
 
     MessageBoxes &m_messages;
     PrintDialogs &m_printDialogs;
-    LongWork &m_work;
+    PrintHandOver m_handOver;
     PrintJob m_job;
 };

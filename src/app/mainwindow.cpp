@@ -39,12 +39,14 @@ MainWindow::MainWindow(const UserDialogs &dialogs, QWidget *parent)
     , m_messages(dialogs.messages)
     , m_printing(dialogs.messages, dialogs.printing, dialogs.work)
     , m_exchange(dialogs.messages, dialogs.files, dialogs.work)
+    , m_labels(dialogs.messages, dialogs.printing, dialogs.work)
     , m_work(dialogs.work)
 {
     WindowFonts::registerSubstitutes();
     m_form.setupUi(this);
     m_lists.emplace(m_form.recipientList, m_form.senderList, m_messages);
     m_senders = new SenderPanel(m_form, *m_lists, m_messages, this);
+    m_labels.setParent(this);
     m_history = new HistoryCommands(m_messages, m_form.undoAction, m_form.versionsAction, this);
     connectControls();
     load();
@@ -67,6 +69,12 @@ void MainWindow::connectControls()
             [this] { m_printing.printWaitingEnvelopes(); });
     connect(form.envelopeMenu, &QMenu::aboutToShow, this,
             [this] { m_form.waitingPrintAction->setEnabled(m_printing.job().isOpen()); });
+    connect(form.selectionLabelsAction, &QAction::triggered, this,
+            &MainWindow::labelSelectedRecipients);
+    connect(form.bookLabelsAction, &QAction::triggered, this,
+            [this] { m_labels.labelWholeBook(AddressFile::addressBook); });
+    connect(form.senderLabelsAction, &QAction::triggered, this,
+            [this] { m_labels.labelSender(LabelText::sender(m_form.senderBoxes.texts())); });
     connect(form.recipientList, &AddressListView::selectionCountChanged, this,
             &MainWindow::showSelectionCount);
 
@@ -357,6 +365,13 @@ void MainWindow::printForSelectedRecipients()
     showLastRecipient(m_printing.addBatch(envelopes), envelopes.last().recipient[0]);
 }
 
+void MainWindow::labelSelectedRecipients()
+{
+    if (const auto recipients = m_lists->listedRecords(m_lists->selectedRecipientRows(),
+                                                       QStringLiteral("nem készült címke")))
+        m_labels.labelRecipients(*recipients);
+}
+
 void MainWindow::showLastRecipient(EnvelopePrinting::Outcome outcome, const QString &name)
 {
     if (outcome == EnvelopePrinting::Outcome::Waiting ||
@@ -367,6 +382,7 @@ void MainWindow::showLastRecipient(EnvelopePrinting::Outcome outcome, const QStr
 void MainWindow::showSelectionCount(int count)
 {
     m_form.selectionPrintAction->setEnabled(count >= 1);
+    m_form.selectionLabelsAction->setEnabled(count >= 1);
     m_form.selectionCount->setText(count > 1 ? QStringLiteral("%1 címzett kijelölve").arg(count)
                                              : QString());
 }

@@ -3,6 +3,7 @@
 #include "app/addressexchange.h"
 #include "app/addresslists.h"
 #include "app/envelopeprinting.h"
+#include "app/labelcommands.h"
 #include "app/mainwindowform.h"
 #include "app/programstate.h"
 
@@ -81,6 +82,7 @@ private slots:
     void openDimensionsDialog(int envelopeType);
     void printEnvelope();
     void printForSelectedRecipients();
+    void labelSelectedRecipients();
     void showSelectionCount(int count);
     void previewEnvelopes();
     void printTestSheet();
@@ -122,6 +124,7 @@ private:
     std::optional<AddressLists> m_lists;
     EnvelopePrinting m_printing;
     AddressExchange m_exchange;
+    LabelCommands m_labels;
     LongWork &m_work;
     SenderPanel *m_senders = nullptr;
     HistoryCommands *m_history = nullptr;

@@ -219,6 +219,16 @@ void MainWindowForm::setupMenus(QMainWindow *window)
                                  QStringLiteral("waitingPrintAction"));
     waitingPrintAction->setEnabled(false);
 
+    labelMenu = bar->addMenu(QStringLiteral("Cí&mkék"));
+    labelMenu->setObjectName(QStringLiteral("labelMenu"));
+    selectionLabelsAction = command(labelMenu, QStringLiteral("Címkék a &kijelölt címzetteknek..."),
+                                    QStringLiteral("selectionLabelsAction"));
+    selectionLabelsAction->setEnabled(false);
+    bookLabelsAction = command(labelMenu, QStringLiteral("Címkék a &teljes címjegyzékből..."),
+                               QStringLiteral("bookLabelsAction"));
+    senderLabelsAction = command(labelMenu, QStringLiteral("&Feladócímkék..."),
+                                 QStringLiteral("senderLabelsAction"));
+
     addressBookMenu = bar->addMenu(QStringLiteral("&Címtár"));
     addressBookMenu->setObjectName(QStringLiteral("addressBookMenu"));
     // Ctrl+Z reaches it only outside the text boxes, which take it to undo typing.

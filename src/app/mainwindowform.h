@@ -46,7 +46,8 @@ class QWidget;
 // The commands beyond the control table live in menus to the right of "Kilépés", all made in
 // setupMenus: the "Boríték" menu's previewAction ("Előnézet..."), testPrintAction
 // ("Próbanyomat sima papírra..."), selectionPrintAction ("Borítékok a kijelölt
-// címzetteknek...") and waitingPrintAction ("Várakozó borítékok nyomtatása..."), the "Címtár"
+// címzetteknek...") and waitingPrintAction ("Várakozó borítékok nyomtatása..."), the "Címkék"
+// menu's selectionLabelsAction, bookLabelsAction and senderLabelsAction, the "Címtár"
 // menu's undoAction ("Visszavonás", named by the change it takes back), versionsAction
 // ("Korábbi változatok..."), deleteAction ("Törlés..."), importAction
 // ("Importálás..."), exportAction ("Exportálás...") and checkAction ("Címjegyzék
@@ -81,6 +82,10 @@ struct MainWindowForm {
     QAction *undoAction = nullptr;
     QAction *versionsAction = nullptr;
     QMenu *envelopeMenu = nullptr;
+    QMenu *labelMenu = nullptr;
+    QAction *selectionLabelsAction = nullptr;
+    QAction *bookLabelsAction = nullptr;
+    QAction *senderLabelsAction = nullptr;
     QMenu *addressBookMenu = nullptr;
     QAction *checkAction = nullptr;
     QAction *aboutAction = nullptr;

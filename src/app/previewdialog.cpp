@@ -2,9 +2,6 @@
 
 #include "app/envelopepictures.h"
 #include "app/previewsheet.h"
-#include "envelope/envelopetype.h"
-#include "files/fieldtext.h"
-#include "printing/enveloperenderer.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -22,28 +19,16 @@ constexpr qreal largest = 8.0;
 // Pictures kept: a sheet or two in view at the largest zoom, and those just scrolled past.
 constexpr std::size_t keptPictures = 4;
 
-bool anyLineOutside(const QList<EnvelopePage> &pages, const PrintableArea &area)
-{
-    return std::any_of(pages.begin(), pages.end(), [&](const EnvelopePage &page) {
-        return !EnvelopeRenderer::linesOutside(page, area).isEmpty();
-    });
-}
-
 } // namespace
 
-PreviewDialog::PreviewDialog(const QList<EnvelopePage> &pages, const PrintableArea &area,
-                             QWidget *parent)
+PreviewDialog::PreviewDialog(const PreviewContent &content, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("previewDialog"));
     setWindowTitle(QStringLiteral("Előnézet"));
     setWindowIcon(EnvelopePictures::windowIcon());
 
-    auto *summary =
-        new QLabel(QStringLiteral("%1 boríték, %2 papíron. A szürke szélre a nyomtató nem nyomtat.")
-                       .arg(pages.size())
-                       .arg(area.paper.name()),
-                   this);
+    auto *summary = new QLabel(content.summary, this);
     // Push buttons take Enter while they have the focus; Enter anywhere else prints.
     auto *zoomOutButton = new QPushButton(QStringLiteral("Kicsinyítés"), this);
     zoomOutButton->setObjectName(QStringLiteral("zoomOut"));
@@ -58,23 +43,18 @@ PreviewDialog::PreviewDialog(const QList<EnvelopePage> &pages, const PrintableAr
 
     auto *sheets = new QWidget;
     auto *column = new QVBoxLayout(sheets);
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        column->addWidget(new QLabel(QStringLiteral("%1. oldal: %2")
-                                         .arg(i + 1)
-                                         .arg(EnvelopeType::byNumber(pages[i].envelopeType).name)));
-        auto *sheet = new PreviewSheet(pages[i], area, m_pixelsPerMm);
+    bool marked = false;
+    for (qsizetype i = 0; i < content.sheets.size(); ++i) {
+        const PreviewContent::Sheet &page = content.sheets[i];
+        column->addWidget(new QLabel(page.caption));
+        auto *sheet = new PreviewSheet(page.sizeMm, page.render, m_pixelsPerMm);
         connect(sheet, &PreviewSheet::pictureMade, this, &PreviewDialog::keepPicture);
         sheet->setObjectName(QStringLiteral("sheet%1").arg(i + 1));
-        sheet->setAccessibleName(QStringLiteral("%1. boríték: %2, %3")
-                                     .arg(i + 1)
-                                     .arg(FieldText::trimmed(pages[i].recipient[0]),
-                                          EnvelopeType::byNumber(pages[i].envelopeType).name));
-        sheet->setAccessibleDescription(
-            EnvelopeRenderer::linesOutside(pages[i], area).isEmpty()
-                ? QStringLiteral("Minden sora a nyomtatható területen van.")
-                : QStringLiteral("Van sora, amely kilóg a nyomtatható területről."));
+        sheet->setAccessibleName(page.accessibleName);
+        sheet->setAccessibleDescription(page.accessibleDescription);
         column->addWidget(sheet, 0, Qt::AlignHCenter);
         m_sheets.append(sheet);
+        marked = marked || page.marked;
     }
     column->addStretch();
     auto *scroll = new QScrollArea(this);
@@ -82,13 +62,10 @@ PreviewDialog::PreviewDialog(const QList<EnvelopePage> &pages, const PrintableAr
     scroll->setWidgetResizable(true);
     scroll->setAlignment(Qt::AlignHCenter);
 
-    auto *outsideNote = new QLabel(
-        QStringLiteral("A piros keretes sor kilóg a nyomtatható területről: nem vagy csak részben "
-                       "kerül a papírra."),
-        this);
+    auto *outsideNote = new QLabel(content.markNote, this);
     outsideNote->setObjectName(QStringLiteral("outsideNote"));
     outsideNote->setStyleSheet(QStringLiteral("color: #dc0000"));
-    outsideNote->setVisible(anyLineOutside(pages, area));
+    outsideNote->setVisible(marked);
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *printButton =

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "printing/envelopepage.h"
-#include "printing/printablearea.h"
+#include "app/previewcontent.h"
 
 #include <QDialog>
 #include <QList>
@@ -10,17 +9,16 @@
 class PreviewSheet;
 class QVBoxLayout;
 
-// Shows the pages of an envelope job as the printer would print them: each sheet in its page's
-// orientation, the margins the printer cannot reach shaded, and a red frame around any line that
-// falls outside the printable area. "Nyomtatás..." accepts, and the caller prints the pages;
+// Shows the pages of a job as the printer would print them: each sheet in its page's
+// orientation, the margins the printer cannot reach shaded, and red frames where something will
+// not print as it should. "Nyomtatás..." accepts, and the caller prints the pages;
 // "Bezárás" rejects and changes nothing. Only the sheets in view, and the few seen last, are kept
 // as pictures, at the current zoom.
 class PreviewDialog : public QDialog {
     Q_OBJECT
 
 public:
-    PreviewDialog(const QList<EnvelopePage> &pages, const PrintableArea &area,
-                  QWidget *parent = nullptr);
+    explicit PreviewDialog(const PreviewContent &content, QWidget *parent = nullptr);
 
 private slots:
     void zoomIn();

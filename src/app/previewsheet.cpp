@@ -1,16 +1,12 @@
 #include "app/previewsheet.h"
 
-#include "envelope/envelopetype.h"
-#include "printing/pagepreview.h"
-
 #include <QPainter>
 #include <cmath>
 
-PreviewSheet::PreviewSheet(const EnvelopePage &page, const PrintableArea &area, qreal pixelsPerMm,
-                           QWidget *parent)
+PreviewSheet::PreviewSheet(const QSizeF &sizeMm, Render render, qreal pixelsPerMm, QWidget *parent)
     : QWidget(parent)
-    , m_page(page)
-    , m_area(area)
+    , m_sizeMm(sizeMm)
+    , m_render(std::move(render))
     , m_pixelsPerMm(0)
 {
     setPixelsPerMm(pixelsPerMm);
@@ -22,12 +18,7 @@ void PreviewSheet::setPixelsPerMm(qreal pixelsPerMm)
         return;
     m_pixelsPerMm = pixelsPerMm;
     dropPicture();
-    const QPageLayout::Orientation orientation =
-        EnvelopeType::byNumber(m_page.envelopeType).orientation;
-    const QSizeF sheetMm = QPageLayout(m_area.paper, orientation, QMarginsF())
-                               .fullRect(QPageLayout::Millimeter)
-                               .size();
-    setFixedSize(qCeil(sheetMm.width() * pixelsPerMm), qCeil(sheetMm.height() * pixelsPerMm));
+    setFixedSize(qCeil(m_sizeMm.width() * pixelsPerMm), qCeil(m_sizeMm.height() * pixelsPerMm));
     update();
 }
 
@@ -35,7 +26,7 @@ void PreviewSheet::paintEvent(QPaintEvent *)
 {
     if (m_picture.isNull()) {
         const qreal ratio = devicePixelRatioF();
-        m_picture = QPixmap::fromImage(PagePreview::render(m_page, m_area, m_pixelsPerMm * ratio));
+        m_picture = QPixmap::fromImage(m_render(m_pixelsPerMm * ratio));
         m_picture.setDevicePixelRatio(ratio);
         emit pictureMade(this);
     }

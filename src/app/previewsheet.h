@@ -1,10 +1,9 @@
 #pragma once
 
-#include "printing/envelopepage.h"
-#include "printing/printablearea.h"
-
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 
 // One sheet of the preview, the size of the sheet at the current zoom. Its picture is made only
 // when the sheet comes into view, and kept until the preview lets it go, so that a long job costs
@@ -13,8 +12,9 @@ class PreviewSheet : public QWidget {
     Q_OBJECT
 
 public:
-    PreviewSheet(const EnvelopePage &page, const PrintableArea &area, qreal pixelsPerMm,
-                 QWidget *parent = nullptr);
+    using Render = std::function<QImage(qreal pixelsPerMm)>;
+
+    PreviewSheet(const QSizeF &sizeMm, Render render, qreal pixelsPerMm, QWidget *parent = nullptr);
 
     // Changes the zoom; the picture is made again when next shown.
     void setPixelsPerMm(qreal pixelsPerMm);
@@ -29,8 +29,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    EnvelopePage m_page;
-    PrintableArea m_area;
+    QSizeF m_sizeMm;
+    Render m_render;
     qreal m_pixelsPerMm;
     QPixmap m_picture;
 };

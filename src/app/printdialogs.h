@@ -6,6 +6,7 @@
 #include <QList>
 #include <optional>
 
+class LabelSheets;
 class QPrinter;
 
 // The print dialog, the print preview, and the printer the print dialog offers first. The real
@@ -24,4 +25,6 @@ public:
     // Shows the envelope pages as they would print in the area; true when the user asks to print
     // them.
     virtual bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) = 0;
+    // Shows the sheets of a label job in the same way; true when the user asks to print them.
+    virtual bool previewLabels(const LabelSheets &labels, const PrintableArea &area) = 0;
 };

@@ -35,6 +35,12 @@ std::optional<PrintableArea> QtPrintDialogs::defaultPrintableArea()
 
 bool QtPrintDialogs::preview(const QList<EnvelopePage> &pages, const PrintableArea &area)
 {
-    PreviewDialog dialog(pages, area, m_parent);
+    PreviewDialog dialog(PreviewContent::envelopes(pages, area), m_parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrintDialogs::previewLabels(const LabelSheets &labels, const PrintableArea &area)
+{
+    PreviewDialog dialog(PreviewContent::labels(labels, area), m_parent);
     return dialog.exec() == QDialog::Accepted;
 }

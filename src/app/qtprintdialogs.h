@@ -19,6 +19,7 @@ public:
     bool choosePrinter(QPrinter &printer, int pageCount) override;
     std::optional<PrintableArea> defaultPrintableArea() override;
     bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) override;
+    bool previewLabels(const LabelSheets &labels, const PrintableArea &area) override;
 
 private:
     QWidget *m_parent;

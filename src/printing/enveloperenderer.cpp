@@ -4,7 +4,6 @@
 #include "files/fieldtext.h"
 #include "printing/typesetter.h"
 
-#include <QImage>
 #include <QPainter>
 
 namespace EnvelopeRenderer {
@@ -51,19 +50,6 @@ private:
     QPointF m_position;
     QList<PrintedLine> m_lines;
 };
-
-// A device that measures type as a high-resolution printer sets it.
-const QImage &printerResolution()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_Mono);
-        constexpr int dotsPerMetre = 1200 * 10000 / 254;
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-        return image;
-    }();
-    return device;
-}
 
 } // namespace
 
@@ -157,7 +143,7 @@ QList<PrintedLine> linesOutside(const EnvelopePage &page, const PrintableArea &a
 {
     const QRectF printable(QPointF(0, 0),
                            area.sizeMm(EnvelopeType::byNumber(page.envelopeType).orientation));
-    QList<PrintedLine> outside = lines(page, &printerResolution());
+    QList<PrintedLine> outside = lines(page, Typesetter::printerResolution());
     outside.removeIf([&](const PrintedLine &line) { return printable.contains(line.box); });
     return outside;
 }

@@ -16,8 +16,8 @@ std::optional<PrintFailure> print(QPagedPaintDevice &device, const QList<PrintPa
     if (pages.isEmpty())
         return std::nullopt;
     if (progress)
-        progress->start(QStringLiteral("A borítékok megrajzolása"), pages.size(),
-                        QStringLiteral("boríték"));
+        progress->start(QStringLiteral("Az oldalak megrajzolása"), pages.size(),
+                        QStringLiteral("oldal"));
     QPainter painter;
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (progress) {

@@ -1,7 +1,7 @@
 #include "printing/typesetter.h"
 
 #include <QFontMetricsF>
-#include <QPaintDevice>
+#include <QImage>
 
 namespace {
 constexpr qreal millimetresPerInch = 25.4;
@@ -12,6 +12,18 @@ Typesetter::Typesetter(const QPaintDevice *device)
     , m_dotsPerMmX(device->logicalDpiX() / millimetresPerInch)
     , m_dotsPerMmY(device->logicalDpiY() / millimetresPerInch)
 {
+}
+
+const QPaintDevice *Typesetter::printerResolution()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        constexpr int dotsPerMetre = 1200 * 10000 / 254;
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return &device;
 }
 
 qreal Typesetter::ascent(const QFont &font) const

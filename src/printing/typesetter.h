@@ -11,6 +11,10 @@ class Typesetter {
 public:
     explicit Typesetter(const QPaintDevice *device);
 
+    // A device that measures type as a high-resolution printer sets it, for checks made before
+    // the printer is known.
+    static const QPaintDevice *printerResolution();
+
     qreal dotsPerMmX() const { return m_dotsPerMmX; }
     qreal dotsPerMmY() const { return m_dotsPerMmY; }
 

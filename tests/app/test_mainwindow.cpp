@@ -290,6 +290,8 @@ void TestMainWindow::menusToTheRightOfKilepes()
                           "&Boríték;&Előnézet...|Ctrl+Shift+E;&Próbanyomat sima "
                           "papírra...|;&Borítékok a kijelölt címzetteknek...|Ctrl+Shift+P;"
                           "&Várakozó borítékok nyomtatása...|",
+                          "Cí&mkék;Címkék a &kijelölt címzetteknek...|;"
+                          "Címkék a &teljes címjegyzékből...|;&Feladócímkék...|",
                           "&Címtár;&Visszavonás|Ctrl+Z;&Korábbi változatok...|;|;&Törlés...|Del;|;"
                           "&Importálás...|;&Exportálás...|;|;"
                           "&Címjegyzék ellenőrzése...|",

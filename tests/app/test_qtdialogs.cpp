@@ -224,7 +224,7 @@ void TestQtDialogs::startsOnlyWithAWorkingCodePage()
 void TestQtDialogs::previewKeepsOnlyTheSheetsInView()
 {
     const EnvelopePage envelope{1, {10, 10, 60, 100}, {"Szabó Anna"}, {"Kovács János"}};
-    PreviewDialog dialog(QList<EnvelopePage>(40, envelope), PrintableArea{});
+    PreviewDialog dialog(PreviewContent::envelopes(QList<EnvelopePage>(40, envelope), {}));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const auto pictured = [&dialog] {
@@ -264,7 +264,7 @@ void TestQtDialogs::previewShowsEverySheetInItsOrientation()
     const QList<EnvelopePage> pages{envelope(1, {10, 10, 60, 100}), envelope(2, {10, 10, 60, 100}),
                                     envelope(3, {10, 10, 60, 280})};
     for (const bool print : {true, false}) {
-        PreviewDialog dialog(pages, PrintableArea{});
+        PreviewDialog dialog(PreviewContent::envelopes(pages, {}));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Előnézet"));

@@ -212,7 +212,7 @@ void TestPrintJob::stoppingTheDrawingKeepsTheJobAndAnyEarlierFile()
     WorkDir::writeFile(f.pdfPath, "an earlier file");
     f.keepTwoEnvelopesWaiting();
     f.printDialogWritesPdf(f.pdfPath);
-    f.dialogs.cancelWorkAtStage(QStringLiteral("A borítékok megrajzolása"));
+    f.dialogs.cancelWorkAtStage(QStringLiteral("Az oldalak megrajzolása"));
     f.print(Answer::No);
 
     QCOMPARE(f.dialogs.asked().size(), 3);
@@ -223,7 +223,7 @@ void TestPrintJob::stoppingTheDrawingKeepsTheJobAndAnyEarlierFile()
     f.printDialogWritesPdf(f.pdfPath);
     emit f.window.findChild<QMenu *>("envelopeMenu")->aboutToShow();
     f.window.findChild<QAction *>("waitingPrintAction")->trigger();
-    QCOMPARE(f.dialogs.workStages(), QStringList{"A borítékok megrajzolása: 3/3"});
+    QCOMPARE(f.dialogs.workStages(), QStringList{"Az oldalak megrajzolása: 3/3"});
     verifyThreeEnvelopePages(f.pdfPath);
     QCOMPARE(f.envelopesInJob(), 0);
 }

@@ -1,5 +1,7 @@
 #include "support/scripteddialogs.h"
 
+#include "labels/labelsheets.h"
+
 #include <QPrinter>
 
 MessageBoxes::Answer ScriptedDialogs::message(const QString &text, const QString &title,
@@ -37,6 +39,12 @@ bool ScriptedDialogs::preview(const QList<EnvelopePage> &pages, const PrintableA
     return !m_previewAnswers.isEmpty() && m_previewAnswers.dequeue();
 }
 
+bool ScriptedDialogs::previewLabels(const LabelSheets &labels, const PrintableArea &)
+{
+    m_labelPreviews.append(labels.placement().sheets());
+    return !m_previewAnswers.isEmpty() && m_previewAnswers.dequeue();
+}
+
 LongWork::Ended ScriptedDialogs::run(const QString &,
                                      const std::function<void(WorkProgress &)> &work)
 {
@@ -60,6 +68,7 @@ LongWork::Ended ScriptedDialogs::run(const QString &,
 void ScriptedDialogs::clear()
 {
     m_previews.clear();
+    m_labelPreviews.clear();
     m_cancelAtStage.clear();
     m_workStages.clear();
     m_previewAnswers.clear();

@@ -61,6 +61,7 @@ public:
     bool choosePrinter(QPrinter &printer, int pageCount) override;
     std::optional<PrintableArea> defaultPrintableArea() override { return m_defaultArea; }
     bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) override;
+    bool previewLabels(const LabelSheets &labels, const PrintableArea &area) override;
     Ended run(const QString &title, const std::function<void(WorkProgress &)> &work) override;
 
     const QList<Message> &asked() const { return m_asked; }
@@ -70,6 +71,8 @@ public:
     const QStringList &fileDialogTitles() const { return m_fileDialogTitles; }
     // The pages of every preview shown, in order.
     const QList<QList<EnvelopePage>> &previews() const { return m_previews; }
+    // The sheet counts of every label preview shown, in order.
+    const QList<int> &labelPreviews() const { return m_labelPreviews; }
     // How many print dialogs were shown, and the copy count each one started with.
     const QList<int> &printDialogCopyCounts() const { return m_printDialogCopies; }
     // The number of pages of the job each print dialog was shown for.
@@ -88,6 +91,7 @@ private:
     std::optional<PrintableArea> m_defaultArea = PrintableArea{};
     QQueue<bool> m_previewAnswers;
     QList<QList<EnvelopePage>> m_previews;
+    QList<int> m_labelPreviews;
     QString m_cancelAtStage;
     QStringList m_workStages;
 };
