@@ -87,7 +87,9 @@ LabelDialog::LabelDialog(const QString &title, const QList<LabelTemplate> &produ
     for (qsizetype i = 0; i < products.size(); ++i)
         rows.append(productRow(products[i], i));
     m_list->addTopLevelItems(rows);
-    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Some part numbers run long; the description takes the room left.
+    for (const auto &[column, width] : {std::pair{0, 90}, {1, 110}, {3, 90}, {4, 60}})
+        m_list->setColumnWidth(column, width);
     m_list->header()->setSectionResizeMode(2, QHeaderView::Stretch);
 
     m_picture->setObjectName(QStringLiteral("sheetPicture"));
