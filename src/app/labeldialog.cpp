@@ -124,6 +124,8 @@ LabelDialog::LabelDialog(const QString &title, const QList<LabelTemplate> &produ
     preview->setObjectName(QStringLiteral("previewButton"));
     auto *print = buttons->addButton(QStringLiteral("&Nyomtatás..."), QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("printButton"));
+    // Enter prints, from the filter box on the first product that matches.
+    print->setDefault(true);
     buttons->addButton(QStringLiteral("Bezárás"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("closeButton"));
     connect(testSheet, &QPushButton::clicked, this, [this] { run(Action::TestSheet); });
@@ -143,9 +145,8 @@ LabelDialog::LabelDialog(const QString &title, const QList<LabelTemplate> &produ
     layout->addWidget(buttons);
 
     connect(m_filter, &QLineEdit::textChanged, this, &LabelDialog::filter);
-    connect(m_filter, &QLineEdit::returnPressed, this, &LabelDialog::acceptFirstMatch);
     connect(m_list, &QTreeWidget::currentItemChanged, this, &LabelDialog::showProduct);
-    connect(m_list, &QTreeWidget::itemActivated, this, [this] { run(Action::Print); });
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { run(Action::Print); });
     connect(m_picture, &LabelSheetPicture::firstLabelChanged, this, &LabelDialog::showStart);
 
     const QString last = memory.lastProduct();
@@ -185,19 +186,8 @@ void LabelDialog::filter(const QString &text)
         if (shown && !first)
             first = row;
     }
-    if (first && (!m_list->currentItem() || m_list->currentItem()->isHidden()))
+    if (first)
         m_list->setCurrentItem(first);
-}
-
-void LabelDialog::acceptFirstMatch()
-{
-    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
-        if (!m_list->topLevelItem(i)->isHidden()) {
-            m_list->setCurrentItem(m_list->topLevelItem(i));
-            run(Action::Print);
-            return;
-        }
-    }
 }
 
 std::optional<LabelTemplate> LabelDialog::currentProduct() const

@@ -44,7 +44,6 @@ public:
 private slots:
     void filter(const QString &text);
     void showProduct();
-    void acceptFirstMatch();
 
 private:
     void run(Action action);

@@ -9,10 +9,10 @@
 // 5 pt markup margin) and Avery 5160 (2 5/8 × 1 in, 3 × 10 on Letter, in inches).
 namespace LabelProducts {
 
-inline QList<LabelTemplate> three()
+// The three as a template database file.
+inline QByteArray xml()
 {
-    TemplateReader reader;
-    reader.read(R"(<?xml version="1.0"?>
+    return R"(<?xml version="1.0"?>
 <Glabels-templates>
   <Template brand="Zweckform" part="3475" size="A4" _description="Address Labels">
     <Label-rectangle id="0" width="198.570" height="102.121" round="0">
@@ -32,7 +32,13 @@ inline QList<LabelTemplate> three()
       <Layout nx="3" ny="10" x0="0.15625in" y0="0.5in" dx="2.78125in" dy="1in"/>
     </Label-rectangle>
   </Template>
-</Glabels-templates>)");
+</Glabels-templates>)";
+}
+
+inline QList<LabelTemplate> three()
+{
+    TemplateReader reader;
+    reader.read(xml());
     return reader.templates();
 }
 

@@ -151,8 +151,11 @@ void TestLabelSheets::typeShrinksToFitAndNoFurther()
     const QString longer = QStringLiteral("Hosszúnevű-Szentgyörgyi Aranka");
     const QString tooLong = QString(35, u'W');
     QList<LabelText> texts = recipients(1);
-    texts.append(LabelText::recipient({longer, {}, QStringLiteral("Hódmezővásárhely"),
-                                       QStringLiteral("Andrássy út 123."), QStringLiteral("6800")}));
+    texts.append(LabelText::recipient({longer,
+                                       {},
+                                       QStringLiteral("Hódmezővásárhely"),
+                                       QStringLiteral("Andrássy út 123."),
+                                       QStringLiteral("6800")}));
     texts.append(LabelText::recipient({tooLong, {}, QStringLiteral("Győr"), {}, {}}));
     const LabelSheets sheets({label, 0, {}, texts});
 
@@ -167,8 +170,8 @@ void TestLabelSheets::typeShrinksToFitAndNoFurther()
     const QTemporaryDir dir;
     const QList<PdfWord> words = printed(dir, sheets.pages(areaFor(label)), areaFor(label));
     const QRectF room = sheets.room(1);
-    for (const QString &word : {QStringLiteral("Aranka"), QStringLiteral("HÓDMEZŐVÁSÁRHELY"),
-                                QStringLiteral("6800")}) {
+    for (const QString &word :
+         {QStringLiteral("Aranka"), QStringLiteral("HÓDMEZŐVÁSÁRHELY"), QStringLiteral("6800")}) {
         const PdfWord *printedWord = find(words, word);
         QVERIFY2(printedWord, qPrintable(word));
         QCOMPARE_LE(printedWord->box.right(), room.right() + tolerance);
@@ -179,12 +182,12 @@ void TestLabelSheets::typeShrinksToFitAndNoFurther()
 void TestLabelSheets::returnLabelsRepeatTheSender()
 {
     const LabelTemplate label = product(QStringLiteral("7160"));
-    const LabelText sender = LabelText::sender(
-        {QStringLiteral("Szabó Anna"), {}, QStringLiteral("1011 Budapest"),
-         QStringLiteral("Kiss utca 2.")});
+    const LabelText sender = LabelText::sender({QStringLiteral("Szabó Anna"),
+                                                {},
+                                                QStringLiteral("1011 Budapest"),
+                                                QStringLiteral("Kiss utca 2.")});
     QCOMPARE(sender.lines.size(), 3);
-    const LabelSheets sheets(
-        {label, 0, {}, QList<LabelText>(label.labelsPerSheet(), sender)});
+    const LabelSheets sheets({label, 0, {}, QList<LabelText>(label.labelsPerSheet(), sender)});
     const QTemporaryDir dir;
     const QList<PdfWord> words = printed(dir, sheets.pages(areaFor(label)), areaFor(label));
     const QList<QRectF> labels = label.labels();

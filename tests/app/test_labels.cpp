@@ -1,0 +1,312 @@
+#include "../labels/labelproducts.h"
+#include "../printing/cupsfixture.h"
+#include "app/labelcommands.h"
+#include "app/labeldialog.h"
+#include "app/labelsheetpicture.h"
+#include "support/pdfreader.h"
+#include "support/scripteddialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr double tolerance = 0.2;
+
+AddressRecord recipient(const QString &name)
+{
+    return AddressRecord::fromTexts({name, QStringLiteral("második sor"), QStringLiteral("Győr"),
+                                     QStringLiteral("Fő utca 1."), QStringLiteral("9021")});
+}
+
+QList<AddressRecord> recipients(int count)
+{
+    QList<AddressRecord> records;
+    for (int i = 1; i <= count; ++i)
+        records.append(recipient(QStringLiteral("N%1").arg(i, 2, 10, QChar(u'0'))));
+    return records;
+}
+
+// Label commands over a folder holding the three test products, remembering into a file of its
+// own, answered from a script.
+struct LabelFixture {
+    LabelFixture()
+    {
+        QFile templates(folder.filePath(QStringLiteral("test-templates.xml")));
+        templates.open(QIODevice::WriteOnly);
+        templates.write(LabelProducts::xml());
+    }
+    QString pdf() const { return folder.filePath(QStringLiteral("labels.pdf")); }
+    // The next print dialog prints into the PDF file.
+    void printToPdf()
+    {
+        dialogs.answerPrintDialog([this](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf());
+            return true;
+        });
+    }
+    LabelMemory memory() const { return LabelMemory(folder.filePath(QStringLiteral("m.ini"))); }
+
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    LabelCommands labels{
+        dialogs, dialogs, dialogs, folder.filePath(QStringLiteral("m.ini")), {folder.path()}};
+};
+
+// When the label dialog opens next, does what the user does in it, then closes it if it is
+// still open.
+void inLabelDialog(const std::function<void(LabelDialog *)> &act)
+{
+    QTimer::singleShot(0, qApp, [act] {
+        auto *dialog = qobject_cast<LabelDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+void typeAndEnter(LabelDialog *dialog, const QString &filter)
+{
+    auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("productFilter"));
+    QCOMPARE(dialog->focusWidget(), box);
+    QTest::keyClicks(box, filter);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+const PdfWord *find(const QList<PdfWord> &words, const QString &text)
+{
+    for (const PdfWord &word : words) {
+        if (word.text == text)
+            return &word;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The label commands from the dialog to the printed sheets.
+class TestLabels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary)); }
+    void theFilterNarrowsAndEnterPrintsOnTheFirstMatch();
+    void theNextJobStartsAfterTheLastLabelUsed();
+    void aNameTooLongIsNamedBeforePrinting_data();
+    void aNameTooLongIsNamedBeforePrinting();
+    void senderLabelsFillASheetByDefault();
+    void aBrokenTemplateFileIsSkippedAndCounted();
+    void labelsReachTheQueueFromThePaperCorner();
+};
+
+void TestLabels::theFilterNarrowsAndEnterPrintsOnTheFirstMatch()
+{
+    LabelFixture f;
+    f.printToPdf();
+    QString shownFirst;
+    inLabelDialog([&](LabelDialog *dialog) {
+        QCOMPARE(dialog->shownProducts().size(), 3);
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("productFilter")),
+                         QStringLiteral("avery 38,1"));
+        QCOMPARE(dialog->shownProducts().size(), 1);
+        dialog->findChild<QLineEdit *>(QStringLiteral("productFilter"))->clear();
+        typeAndEnter(dialog, QStringLiteral("AVERY"));
+        shownFirst = dialog->shownProducts().first().part;
+        QVERIFY(!dialog->isVisible());
+    });
+    f.labels.labelRecipients(recipients(3));
+    QCOMPARE(f.dialogs.printDialogPageCounts(), QList<int>{1});
+    // The first product listed under "avery" got the labels.
+    const LabelTemplate chosen = [&] {
+        for (const LabelTemplate &product : LabelProducts::three()) {
+            if (product.part == shownFirst)
+                return product;
+        }
+        return LabelTemplate{};
+    }();
+    const QList<PdfWord> words = PdfReader::words(f.pdf());
+    const QPointF corner =
+        chosen.labels()[2].topLeft() + QPointF(chosen.markupMargin, chosen.markupMargin);
+    QCOMPARE_LE(std::abs(find(words, QStringLiteral("N03"))->box.left() - corner.x()), tolerance);
+    QCOMPARE_LE(std::abs(find(words, QStringLiteral("N03"))->box.top() - corner.y()), tolerance);
+    QCOMPARE(f.memory().lastProduct(), QStringLiteral("Avery ") + shownFirst);
+}
+
+void TestLabels::theNextJobStartsAfterTheLastLabelUsed()
+{
+    LabelFixture f;
+    // The first job starts at the fifth label of a used sheet, picked in the sheet's picture.
+    f.printToPdf();
+    inLabelDialog([](LabelDialog *dialog) {
+        auto *picture = dialog->findChild<LabelSheetPicture *>(QStringLiteral("sheetPicture"));
+        picture->setFirstLabel(0);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(picture, Qt::Key_Right);
+        typeAndEnter(dialog, QStringLiteral("3475"));
+    });
+    f.labels.labelRecipients(recipients(3));
+    const LabelTemplate zweckform = LabelProducts::three().constFirst().part == "3475"
+                                        ? LabelProducts::three().constFirst()
+                                        : LabelProducts::three().constLast();
+    QCOMPARE(zweckform.part, QStringLiteral("3475"));
+    QList<PdfWord> words = PdfReader::words(f.pdf());
+    QCOMPARE_LE(
+        std::abs(find(words, QStringLiteral("N01"))->box.top() - zweckform.labels()[4].top()),
+        tolerance);
+    QCOMPARE(f.memory().firstLabel(zweckform), 7);
+
+    // The next job offers the label after the last one used, and starts there.
+    f.printToPdf();
+    int offered = -1;
+    inLabelDialog([&](LabelDialog *dialog) {
+        offered =
+            dialog->findChild<LabelSheetPicture *>(QStringLiteral("sheetPicture"))->firstLabel();
+        typeAndEnter(dialog, QStringLiteral("3475"));
+    });
+    f.labels.labelRecipients({recipient(QStringLiteral("Második"))});
+    QCOMPARE(offered, 7);
+    words = PdfReader::words(f.pdf());
+    QCOMPARE_LE(
+        std::abs(find(words, QStringLiteral("Második"))->box.left() - zweckform.labels()[7].left()),
+        tolerance);
+    QCOMPARE(f.memory().firstLabel(zweckform), 8);
+}
+
+void TestLabels::aNameTooLongIsNamedBeforePrinting_data()
+{
+    QTest::addColumn<MessageBoxes::Answer>("answer");
+    QTest::addColumn<QStringList>("printed");
+    QTest::newRow("print it cut") << MessageBoxes::Answer::Yes
+                                  << QStringList{"N01", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+    QTest::newRow("leave it out") << MessageBoxes::Answer::No << QStringList{"N01"};
+    QTest::newRow("print nothing") << MessageBoxes::Answer::Cancel << QStringList{};
+}
+
+void TestLabels::aNameTooLongIsNamedBeforePrinting()
+{
+    QFETCH(MessageBoxes::Answer, answer);
+    QFETCH(QStringList, printed);
+    LabelFixture f;
+    f.printToPdf();
+    f.dialogs.answer({answer});
+    const QString tooLong(35, u'W');
+    inLabelDialog([](LabelDialog *dialog) { typeAndEnter(dialog, QStringLiteral("7160")); });
+    f.labels.labelRecipients({recipient(QStringLiteral("N01")), recipient(tooLong)});
+
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked().first().text,
+             QStringLiteral("Ez a címke szövege a legkisebb (6 pontos) betűvel sem fér el a "
+                            "címkén: „%1”.\n\rIgen: levágva nyomtatja, ami nem fér el; Nem: "
+                            "kihagyja ezeket a címkéket; Mégse: nem nyomtat semmit.")
+                 .arg(tooLong));
+    // The question comes before the print dialog, which only a choice to print opens.
+    QCOMPARE(f.dialogs.printDialogPageCounts().size(), printed.isEmpty() ? 0 : 1);
+    if (printed.isEmpty()) {
+        QVERIFY(!QFile::exists(f.pdf()));
+        return;
+    }
+    QStringList names;
+    for (const PdfWord &word : PdfReader::words(f.pdf())) {
+        if (word.text.startsWith(u'N') || word.text.startsWith(u'W'))
+            names.append(word.text);
+    }
+    QCOMPARE(names, printed);
+}
+
+void TestLabels::senderLabelsFillASheetByDefault()
+{
+    LabelFixture f;
+    f.printToPdf();
+    int offered = 0;
+    inLabelDialog([&](LabelDialog *dialog) {
+        auto *filter = dialog->findChild<QLineEdit *>(QStringLiteral("productFilter"));
+        QTest::keyClicks(filter, QStringLiteral("7160"));
+        offered = dialog->findChild<QSpinBox *>(QStringLiteral("labelCount"))->value();
+        QTest::keyClick(filter, Qt::Key_Return);
+    });
+    f.labels.labelSender(
+        LabelText::sender({QStringLiteral("Szabó Anna"), {}, QStringLiteral("1011 Budapest"), {}}));
+    QCOMPARE(offered, 21);
+    const QList<PdfWord> words = PdfReader::words(f.pdf());
+    QCOMPARE(std::count_if(words.begin(), words.end(),
+                           [](const PdfWord &word) { return word.text == "Szabó"; }),
+             21);
+
+    // Empty sender boxes make no labels.
+    f.labels.labelSender(LabelText::sender({}));
+    QCOMPARE(f.dialogs.asked().last().text,
+             QStringLiteral("A feladó adatai üresek: előbb töltse ki a feladó mezőit."));
+}
+
+void TestLabels::aBrokenTemplateFileIsSkippedAndCounted()
+{
+    QTemporaryDir folder;
+    const auto write = [&](const QString &name, const QByteArray &content) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write(QStringLiteral("good-templates.xml"), LabelProducts::xml());
+    write(QStringLiteral("broken-templates.xml"),
+          R"(<Glabels-templates><Template brand="X" part="1" size="A4"><Label-rectangle)");
+    write(QStringLiteral("round-templates.xml"),
+          R"(<Glabels-templates><Template brand="X" part="2" size="A4" _description="CD">
+               <Label-cd id="0" radius="58.5mm" hole="20mm">
+                 <Layout nx="1" ny="2" x0="46.5mm" y0="20mm" dx="0" dy="140mm"/>
+               </Label-cd></Template></Glabels-templates>)");
+    write(QStringLiteral("notes.txt"), "not a template file");
+    const TemplateCatalog catalog = TemplateCatalog::read({folder.path()});
+    QCOMPARE(catalog.products.size(), 3);
+    QCOMPARE_GE(catalog.skipped, 2);
+
+    // A folder that holds no usable template is told, and no dialog opens.
+    QTemporaryDir empty;
+    ScriptedDialogs dialogs;
+    LabelCommands labels(dialogs, dialogs, dialogs, empty.filePath(QStringLiteral("m.ini")),
+                         {empty.path()});
+    labels.labelRecipients(recipients(1));
+    QCOMPARE(dialogs.asked().size(), 1);
+    QVERIFY(dialogs.asked().first().text.contains(QStringLiteral("glabels-data")));
+}
+
+void TestLabels::labelsReachTheQueueFromThePaperCorner()
+{
+    REQUIRE_PRIVATE_QUEUES();
+    // The queue's printer leaves 12 pt on the left and 18 at the top: the labels still count
+    // from the paper's corner.
+    LabelFixture f;
+    f.dialogs.answerPrintDialog([](QPrinter &printer) {
+        printer.setPrinterName(QStringLiteral("tamrelo-margins"));
+        return printer.isValid();
+    });
+    QFile::remove(printedFile(QStringLiteral("tamrelo-margins")));
+    inLabelDialog([](LabelDialog *dialog) { typeAndEnter(dialog, QStringLiteral("7160")); });
+    f.labels.labelRecipients(recipients(21));
+    QVERIFY(f.dialogs.asked().isEmpty());
+    const QString pdf = printedFile(QStringLiteral("tamrelo-margins"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf), 20000);
+    const QList<PdfWord> words = PdfReader::words(pdf);
+    const LabelTemplate avery = LabelProducts::three()[1].part == "7160"
+                                    ? LabelProducts::three()[1]
+                                    : LabelProducts::three().first();
+    QCOMPARE(avery.part, QStringLiteral("7160"));
+    const QList<QRectF> labels = avery.labels();
+    for (int i = 0; i < labels.size(); ++i) {
+        const PdfWord *name = find(words, QStringLiteral("N%1").arg(i + 1, 2, 10, QChar(u'0')));
+        QVERIFY(name);
+        QCOMPARE_LE(std::abs(name->box.left() - labels[i].left() - avery.markupMargin), tolerance);
+        QCOMPARE_LE(std::abs(name->box.top() - labels[i].top() - avery.markupMargin), tolerance);
+    }
+}
+
+QTEST_MAIN_WITH_ENVIRONMENT_SKIPS(TestLabels)
+#include "test_labels.moc"
