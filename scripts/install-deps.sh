@@ -3,12 +3,13 @@
 # Usage: install-deps.sh build|test|bench|fuzz|package ...
 set -euo pipefail
 
+# glabels-data is read at run time: it holds the label template database.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev libicu-dev
-          qt6-translations-l10n fonts-liberation)
+          qt6-translations-l10n fonts-liberation glabels-data)
 for purpose in "$@"; do
     case "$purpose" in
         build) ;;
-        test) packages+=(poppler-utils cups cups-client cups-filters glabels-data) ;;
+        test) packages+=(poppler-utils cups cups-client cups-filters) ;;
         bench) packages+=(libbenchmark-dev) ;;
         fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
         package) packages+=(dpkg-dev file desktop-file-utils appstream) ;;

@@ -14,7 +14,12 @@ QString text()
                           "A program az adatokból csak az irányítószámokat és a települések "
                           "nevét használja. Az adatok tájékoztató jellegűek, és úgy, ahogy "
                           "vannak, minden garancia nélkül kerülnek a programba: ezért az "
-                          "eltérés csak figyelmeztetés, sosem hiba.")
+                          "eltérés csak figyelmeztetés, sosem hiba.\n"
+                          "\n"
+                          "Címkeívek: a gLabels címkesablon-adatbázisa, © Jim Evins és a "
+                          "közreműködők, MIT-licenc (https://github.com/jimevins/glabels-qt). "
+                          "A program nem tartalmazza: futás közben olvassa a Debian "
+                          "glabels-data csomagjából.")
         .arg(QStringLiteral(TAMRELO_VERSION));
 }
 
