@@ -14,7 +14,8 @@ void loadTemplateList(benchmark::State &state)
 {
     int products = 0;
     for (auto _ : state)
-        products = static_cast<int>(TemplateCatalog::read(TemplateCatalog::folders()).products.size());
+        products =
+            static_cast<int>(TemplateCatalog::read(TemplateCatalog::folders()).products.size());
     if (products == 0)
         state.SkipWithError("no label template database installed (glabels-data)");
     state.counters["products"] = products;

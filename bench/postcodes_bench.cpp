@@ -1,7 +1,7 @@
 #include "addressbook/addressfile.h"
 #include "app/addresscheckwindow.h"
-#include "app/qtlongwork.h"
 #include "app/messageboxes.h"
+#include "app/qtlongwork.h"
 #include "benchsupport.h"
 #include "files/fieldtext.h"
 #include "postcodes/addressbookcheck.h"

@@ -15,6 +15,8 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cmath>
+#include <algorithm>
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "printing/printeroutput.h"
 
 #include <QPrinter>
+#include <algorithm>
 
 namespace {
 

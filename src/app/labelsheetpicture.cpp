@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 LabelSheetPicture::LabelSheetPicture(QWidget *parent)
     : QWidget(parent)

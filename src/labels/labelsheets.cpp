@@ -4,6 +4,7 @@
 #include "work/workprogress.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
