@@ -101,7 +101,7 @@ void previewZoomedToLargest(benchmark::State &state)
     const qint64 memoryBefore = residentBytes();
     qint64 slowestStep = 0;
     for (auto _ : state) {
-        PreviewDialog dialog(pages, PrintableArea{});
+        PreviewDialog dialog(PreviewContent::envelopes(pages, {}));
         dialog.show();
         QCoreApplication::processEvents();
         auto *zoomIn = dialog.findChild<QPushButton *>(QStringLiteral("zoomIn"));

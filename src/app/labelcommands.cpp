@@ -79,7 +79,8 @@ void LabelCommands::labelSender(const LabelText &sender)
 const QList<LabelTemplate> *LabelCommands::products()
 {
     if (!m_catalog)
-        m_catalog = TemplateCatalog::read(m_templateFolders);
+        m_catalog = TemplateCatalog::read(m_templateFolders.isEmpty() ? TemplateCatalog::folders()
+                                                                      : m_templateFolders);
     if (m_catalog->products.isEmpty()) {
         m_messages.error(QStringLiteral(
             "A program nem talál címkeív-leírást: a címkékhez a glabels-data csomag kell "

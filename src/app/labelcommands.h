@@ -20,9 +20,10 @@ class QWidget;
 // start on the first sheet moves on by each job printed.
 class LabelCommands {
 public:
+    // Without template folders, the system's and the user's are read (see TemplateCatalog).
     LabelCommands(MessageBoxes &messages, PrintDialogs &printDialogs, LongWork &work,
                   const QString &memoryPath = LabelMemory::defaultPath(),
-                  QStringList templateFolders = TemplateCatalog::folders());
+                  QStringList templateFolders = {});
 
     void setParent(QWidget *parent) { m_parent = parent; }
 
