@@ -15,8 +15,8 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -150,6 +150,15 @@ LabelDialog::LabelDialog(const QString &title, const QList<LabelTemplate> &produ
     connect(m_list, &QTreeWidget::currentItemChanged, this, &LabelDialog::showProduct);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { run(Action::Print); });
     connect(m_picture, &LabelSheetPicture::firstLabelChanged, this, &LabelDialog::showStart);
+
+    QWidget *previous = m_filter;
+    for (QWidget *next : std::initializer_list<QWidget *>{m_list, m_picture, m_count, m_right,
+                                                          m_down, testSheet, preview, print}) {
+        if (next) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
 
     const QString last = memory.lastProduct();
     for (int i = 0; i < m_list->topLevelItemCount(); ++i) {

@@ -2,6 +2,9 @@
 
 #include "labels/templatereader.h"
 
+#include <algorithm>
+
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -30,7 +33,18 @@ TemplateCatalog TemplateCatalog::read(const QStringList &folders)
             reader.read(file.readAll());
         }
     }
-    return {reader.templates(), reader.skipped() + unreadable};
+    QList<LabelTemplate> products = reader.templates();
+    // By brand, then by part as a person counts: 3475 before 10809.
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(products.begin(), products.end(),
+                     [&](const LabelTemplate &a, const LabelTemplate &b) {
+                         if (const int brand = collator.compare(a.brand, b.brand); brand != 0)
+                             return brand < 0;
+                         return collator.compare(a.part, b.part) < 0;
+                     });
+    return {products, reader.skipped() + unreadable};
 }
 
 QStringList TemplateCatalog::folders()

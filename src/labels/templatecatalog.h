@@ -13,8 +13,8 @@ struct TemplateCatalog {
     // Templates, and files, that could not be used.
     int skipped = 0;
 
-    // Reads the "*-templates.xml" and "*.template" files of the folders, in that order. A file
-    // larger than any real database file is skipped as one.
+    // Reads the "*-templates.xml" and "*.template" files of the folders; the products by brand
+    // and part. A file larger than any real database file is skipped as one.
     static TemplateCatalog read(const QStringList &folders);
     // The system's database folder and the user's own template folders.
     static QStringList folders();

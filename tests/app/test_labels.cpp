@@ -5,6 +5,7 @@
 #include "app/labelsheetpicture.h"
 #include "support/pdfreader.h"
 #include "support/scripteddialogs.h"
+#include "support/windowfixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -91,6 +93,12 @@ const PdfWord *find(const QList<PdfWord> &words, const QString &text)
     return nullptr;
 }
 
+// The first words of each label's first line on the PDF's first page, label by label.
+QStringList firstLines(const QString &pdf)
+{
+    return PdfReader::lines(PdfReader::words(pdf), 1);
+}
+
 } // namespace
 
 // The label commands from the dialog to the printed sheets.
@@ -98,15 +106,64 @@ class TestLabels : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    void theMenuLabelsTheSelectionTheBookAndTheSender();
     void theFilterNarrowsAndEnterPrintsOnTheFirstMatch();
     void theNextJobStartsAfterTheLastLabelUsed();
+    void aClickOnTheSheetPicksTheFirstFreeLabel();
     void aNameTooLongIsNamedBeforePrinting_data();
     void aNameTooLongIsNamedBeforePrinting();
     void senderLabelsFillASheetByDefault();
     void aBrokenTemplateFileIsSkippedAndCounted();
     void labelsReachTheQueueFromThePaperCorner();
 };
+
+void TestLabels::theMenuLabelsTheSelectionTheBookAndTheSender()
+{
+    if (TemplateCatalog::read(TemplateCatalog::folders()).products.isEmpty())
+        SKIP_FOR_ENVIRONMENT("the glabels-data package is not installed");
+    QFile::remove(LabelMemory::defaultPath());
+    const QList<AddressRecord::Texts> book{{"Varga Éva", "", "Eger", "Dobó tér 1.", "3300"},
+                                           {"Kiss Péter", "Minta Kft.", "Győr", "Fő u. 2.", "9021"},
+                                           {"Ábel Anna", "", "Pécs", "Király utca 3.", "7621"}};
+    QByteArray bytes;
+    for (const AddressRecord::Texts &texts : book)
+        bytes += addressRecordBytes(texts);
+    WindowFixture f({{"cimz.dat", bytes}});
+    f.button("cmd_cimzett_keres")->click();
+    auto *selection = f.window.findChild<QAction *>(QStringLiteral("selectionLabelsAction"));
+    QVERIFY(!selection->isEnabled());
+    f.clickLine("List2", 2);
+    f.clickLine("List2", 0, Qt::ControlModifier);
+    QVERIFY(selection->isEnabled());
+
+    // Each command prints on a fresh sheet of Zweckform 3475.
+    const QString pdf = f.dir.path() + QStringLiteral("/labels.pdf");
+    const auto labelWith = [&](const char *action) {
+        f.printDialogWritesPdf(pdf);
+        inLabelDialog([](LabelDialog *dialog) {
+            auto *filter = dialog->findChild<QLineEdit *>(QStringLiteral("productFilter"));
+            QTest::keyClicks(filter, QStringLiteral("zweckform 3475"));
+            dialog->findChild<LabelSheetPicture *>(QStringLiteral("sheetPicture"))
+                ->setFirstLabel(0);
+            QTest::keyClick(filter, Qt::Key_Return);
+        });
+        f.window.findChild<QAction *>(action)->trigger();
+        return firstLines(pdf);
+    };
+    // The highlighted lines in list order; the three-column sheet puts two on the first row.
+    QCOMPARE(labelWith("selectionLabelsAction").first(), QStringLiteral("Ábel Anna Varga Éva"));
+    QCOMPARE(labelWith("bookLabelsAction").first(),
+             QStringLiteral("Ábel Anna Kiss Péter Varga Éva"));
+    f.setTexts(senderBoxNames, {"Szabó Anna", "", "1011 Budapest", "Kiss utca 2."});
+    QCOMPARE(labelWith("senderLabelsAction").first(),
+             QStringLiteral("Szabó Anna Szabó Anna Szabó Anna"));
+    QVERIFY(f.dialogs.asked().isEmpty());
+}
 
 void TestLabels::theFilterNarrowsAndEnterPrintsOnTheFirstMatch()
 {
@@ -126,13 +183,7 @@ void TestLabels::theFilterNarrowsAndEnterPrintsOnTheFirstMatch()
     f.labels.labelRecipients(recipients(3));
     QCOMPARE(f.dialogs.printDialogPageCounts(), QList<int>{1});
     // The first product listed under "avery" got the labels.
-    const LabelTemplate chosen = [&] {
-        for (const LabelTemplate &product : LabelProducts::three()) {
-            if (product.part == shownFirst)
-                return product;
-        }
-        return LabelTemplate{};
-    }();
+    const LabelTemplate chosen = LabelProducts::byPart(shownFirst);
     const QList<PdfWord> words = PdfReader::words(f.pdf());
     const QPointF corner =
         chosen.labels()[2].topLeft() + QPointF(chosen.markupMargin, chosen.markupMargin);
@@ -147,17 +198,16 @@ void TestLabels::theNextJobStartsAfterTheLastLabelUsed()
     // The first job starts at the fifth label of a used sheet, picked in the sheet's picture.
     f.printToPdf();
     inLabelDialog([](LabelDialog *dialog) {
+        auto *filter = dialog->findChild<QLineEdit *>(QStringLiteral("productFilter"));
+        QTest::keyClicks(filter, QStringLiteral("3475"));
         auto *picture = dialog->findChild<LabelSheetPicture *>(QStringLiteral("sheetPicture"));
-        picture->setFirstLabel(0);
+        QCOMPARE(picture->firstLabel(), 0);
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(picture, Qt::Key_Right);
-        typeAndEnter(dialog, QStringLiteral("3475"));
+        QTest::keyClick(filter, Qt::Key_Return);
     });
     f.labels.labelRecipients(recipients(3));
-    const LabelTemplate zweckform = LabelProducts::three().constFirst().part == "3475"
-                                        ? LabelProducts::three().constFirst()
-                                        : LabelProducts::three().constLast();
-    QCOMPARE(zweckform.part, QStringLiteral("3475"));
+    const LabelTemplate zweckform = LabelProducts::byPart(QStringLiteral("3475"));
     QList<PdfWord> words = PdfReader::words(f.pdf());
     QCOMPARE_LE(
         std::abs(find(words, QStringLiteral("N01"))->box.top() - zweckform.labels()[4].top()),
@@ -179,6 +229,24 @@ void TestLabels::theNextJobStartsAfterTheLastLabelUsed()
         std::abs(find(words, QStringLiteral("Második"))->box.left() - zweckform.labels()[7].left()),
         tolerance);
     QCOMPARE(f.memory().firstLabel(zweckform), 8);
+}
+
+void TestLabels::aClickOnTheSheetPicksTheFirstFreeLabel()
+{
+    LabelSheetPicture picture;
+    picture.resize(212, 299);
+    const LabelTemplate zweckform = LabelProducts::byPart(QStringLiteral("3475"));
+    picture.setProduct(zweckform);
+    QList<int> picked;
+    connect(&picture, &LabelSheetPicture::firstLabelChanged, this,
+            [&](int label) { picked.append(label); });
+    // The sheet fills the picture at about a pixel per millimetre: the middle of the fifth
+    // label, then the paper's margin above the first row, which is no label.
+    QTest::mouseClick(&picture, Qt::LeftButton, {}, zweckform.labels()[4].center().toPoint());
+    QTest::mouseClick(&picture, Qt::LeftButton, {}, QPoint(105, 2));
+    QCOMPARE(picked, QList<int>{4});
+    QCOMPARE(picture.firstLabel(), 4);
+    QCOMPARE(picture.accessibleName(), QStringLiteral("Kezdés a(z) 5. címkénél"));
 }
 
 void TestLabels::aNameTooLongIsNamedBeforePrinting_data()
@@ -295,10 +363,7 @@ void TestLabels::labelsReachTheQueueFromThePaperCorner()
     const QString pdf = printedFile(QStringLiteral("tamrelo-margins"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf), 20000);
     const QList<PdfWord> words = PdfReader::words(pdf);
-    const LabelTemplate avery = LabelProducts::three()[1].part == "7160"
-                                    ? LabelProducts::three()[1]
-                                    : LabelProducts::three().first();
-    QCOMPARE(avery.part, QStringLiteral("7160"));
+    const LabelTemplate avery = LabelProducts::byPart(QStringLiteral("7160"));
     const QList<QRectF> labels = avery.labels();
     for (int i = 0; i < labels.size(); ++i) {
         const PdfWord *name = find(words, QStringLiteral("N%1").arg(i + 1, 2, 10, QChar(u'0')));

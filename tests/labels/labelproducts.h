@@ -42,4 +42,14 @@ inline QList<LabelTemplate> three()
     return reader.templates();
 }
 
+// One of the three, by its part number.
+inline LabelTemplate byPart(const QString &part)
+{
+    for (const LabelTemplate &product : three()) {
+        if (product.part == part)
+            return product;
+    }
+    return {};
+}
+
 } // namespace LabelProducts

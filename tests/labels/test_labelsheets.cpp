@@ -11,15 +11,6 @@ namespace {
 
 constexpr double tolerance = 0.2;
 
-LabelTemplate product(const QString &part)
-{
-    for (const LabelTemplate &product : LabelProducts::three()) {
-        if (product.part == part)
-            return product;
-    }
-    return {};
-}
-
 // Recipients named N01, N02 and so on, one word each so that the PDF gives their boxes alone.
 QList<LabelText> recipients(int count)
 {
@@ -94,7 +85,7 @@ void TestLabelSheets::firstLinesSitAtTheLabelCorners()
     QFETCH(QString, part);
     QFETCH(QMarginsF, margins);
     QFETCH(QPointF, correction);
-    const LabelTemplate label = product(part);
+    const LabelTemplate label = LabelProducts::byPart(part);
     QVERIFY(label.labelsPerSheet() > 0);
     const PrintableArea area = areaFor(label, margins);
     const LabelSheets sheets({label, 0, correction, recipients(label.labelsPerSheet())});
@@ -115,7 +106,7 @@ void TestLabelSheets::firstLinesSitAtTheLabelCorners()
 
 void TestLabelSheets::aStartAtLabelFiveLeavesFourEmpty()
 {
-    const LabelTemplate label = product(QStringLiteral("7160"));
+    const LabelTemplate label = LabelProducts::byPart(QStringLiteral("7160"));
     const LabelSheets sheets({label, 4, {}, recipients(3)});
     QCOMPARE(sheets.placement().nextFirstLabel(), 7);
     const QTemporaryDir dir;
@@ -131,7 +122,7 @@ void TestLabelSheets::aStartAtLabelFiveLeavesFourEmpty()
 
 void TestLabelSheets::thirtyRecipientsMakeTwoSheets()
 {
-    const LabelTemplate label = product(QStringLiteral("3475"));
+    const LabelTemplate label = LabelProducts::byPart(QStringLiteral("3475"));
     const LabelSheets sheets({label, 0, {}, recipients(30)});
     QCOMPARE(sheets.placement().sheets(), 2);
     QCOMPARE(sheets.placement().nextFirstLabel(), 6);
@@ -147,7 +138,7 @@ void TestLabelSheets::thirtyRecipientsMakeTwoSheets()
 
 void TestLabelSheets::typeShrinksToFitAndNoFurther()
 {
-    const LabelTemplate label = product(QStringLiteral("7160"));
+    const LabelTemplate label = LabelProducts::byPart(QStringLiteral("7160"));
     const QString longer = QStringLiteral("Hosszúnevű-Szentgyörgyi Aranka");
     const QString tooLong = QString(35, u'W');
     QList<LabelText> texts = recipients(1);
@@ -181,7 +172,7 @@ void TestLabelSheets::typeShrinksToFitAndNoFurther()
 
 void TestLabelSheets::returnLabelsRepeatTheSender()
 {
-    const LabelTemplate label = product(QStringLiteral("7160"));
+    const LabelTemplate label = LabelProducts::byPart(QStringLiteral("7160"));
     const LabelText sender = LabelText::sender({QStringLiteral("Szabó Anna"),
                                                 {},
                                                 QStringLiteral("1011 Budapest"),
@@ -209,7 +200,7 @@ void TestLabelSheets::labelsInTheUnprintableEdgeAreNamed()
     // Zweckform 3475's labels are flush with the paper's sides and begin 4.4 mm from its top:
     // the first row's text falls into a printer's 18 pt top margin, the left column's into its
     // 12 pt left margin; the rest does not.
-    const LabelTemplate label = product(QStringLiteral("3475"));
+    const LabelTemplate label = LabelProducts::byPart(QStringLiteral("3475"));
     const PrintableArea area = areaFor(label, QMarginsF(12, 18, 8, 20));
     const LabelSheets sheets({label, 0, {}, recipients(7)});
     QCOMPARE(sheets.outside(area), (QList<qsizetype>{0, 1, 2, 3, 6}));
@@ -221,7 +212,7 @@ void TestLabelSheets::labelsInTheUnprintableEdgeAreNamed()
 
 void TestLabelSheets::theTestSheetMarksEveryLabelCorner()
 {
-    const LabelTemplate label = product(QStringLiteral("7160"));
+    const LabelTemplate label = LabelProducts::byPart(QStringLiteral("7160"));
     const PrintableArea area = areaFor(label, QMarginsF(12, 18, 8, 20));
     const QPointF correction(-0.5, 2);
     const QTemporaryDir dir;
