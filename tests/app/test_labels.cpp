@@ -3,6 +3,7 @@
 #include "app/labelcommands.h"
 #include "app/labeldialog.h"
 #include "app/labelsheetpicture.h"
+#include "app/previewcontent.h"
 #include "support/pdfreader.h"
 #include "support/scripteddialogs.h"
 #include "support/windowfixture.h"
@@ -118,6 +119,7 @@ private slots:
     void aNameTooLongIsNamedBeforePrinting_data();
     void aNameTooLongIsNamedBeforePrinting();
     void senderLabelsFillASheetByDefault();
+    void thePreviewMarksWhatWillNotPrint();
     void aBrokenTemplateFileIsSkippedAndCounted();
     void labelsReachTheQueueFromThePaperCorner();
 };
@@ -315,6 +317,36 @@ void TestLabels::senderLabelsFillASheetByDefault()
              QStringLiteral("A feladó adatai üresek: előbb töltse ki a feladó mezőit."));
 }
 
+void TestLabels::thePreviewMarksWhatWillNotPrint()
+{
+    // The second label's text is too long; on a printer with a 12 pt left margin, the first
+    // label's falls into it. Both labels are framed red, the third is not.
+    const LabelTemplate zweckform = LabelProducts::byPart(QStringLiteral("3475"));
+    QList<LabelText> texts{LabelText::recipient({"N01", {}, "Győr", {}, {}}),
+                           LabelText::recipient({QString(35, u'W'), {}, "Győr", {}, {}}),
+                           LabelText::recipient({"N03", {}, "Győr", {}, {}})};
+    const LabelSheets sheets({zweckform, 3, {}, texts});
+    const PrintableArea area{QPageSize(QPageSize::A4), QMarginsF(12, 0, 0, 0), {}};
+    const PreviewContent content = PreviewContent::labels(sheets, area);
+    QCOMPARE(content.sheets.size(), 1);
+    QVERIFY(content.sheets.first().marked);
+    constexpr qreal pixelsPerMm = 4;
+    const QImage picture = content.sheets.first().render(pixelsPerMm);
+    const auto framedRed = [&](int label) {
+        // The frame's left edge, half way down the label.
+        const QRectF rect = zweckform.labels()[label];
+        const QPoint at((rect.left() + 0.1) * pixelsPerMm, rect.center().y() * pixelsPerMm);
+        const QColor colour = picture.pixelColor(at);
+        return colour.red() > 180 && colour.green() < 100 && colour.blue() < 100;
+    };
+    QVERIFY(framedRed(3));
+    QVERIFY(framedRed(4));
+    QVERIFY(!framedRed(5));
+
+    const LabelSheets fitting({zweckform, 4, {}, {texts[2]}});
+    QVERIFY(!PreviewContent::labels(fitting, PrintableArea{}).sheets.first().marked);
+}
+
 void TestLabels::aBrokenTemplateFileIsSkippedAndCounted()
 {
     QTemporaryDir folder;
@@ -371,6 +403,24 @@ void TestLabels::labelsReachTheQueueFromThePaperCorner()
         QCOMPARE_LE(std::abs(name->box.left() - labels[i].left() - avery.markupMargin), tolerance);
         QCOMPARE_LE(std::abs(name->box.top() - labels[i].top() - avery.markupMargin), tolerance);
     }
+
+    // Zweckform 3475's first row and left column lie in that printer's margins: named before
+    // printing, and "Nem" goes back to the print dialog.
+    f.dialogs.answerPrintDialog([](QPrinter &printer) {
+        printer.setPrinterName(QStringLiteral("tamrelo-margins"));
+        return printer.isValid();
+    });
+    f.dialogs.answer({MessageBoxes::Answer::No});
+    const int jobsBefore = receivedJobs(QStringLiteral("tamrelo-margins"));
+    inLabelDialog([](LabelDialog *dialog) { typeAndEnter(dialog, QStringLiteral("3475")); });
+    f.labels.labelRecipients(recipients(4));
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked().first().text,
+             QStringLiteral("4 címke szövege kilóg a(z) „tamrelo-margins” nyomtató nyomtatható "
+                            "területéről: „N01”, „N02”, „N03”, „N04”.\n\rMégis nyomtatja? (Nem: "
+                            "vissza a nyomtatási ablakhoz.)"));
+    QCOMPARE(f.dialogs.printDialogPageCounts().size(), 3);
+    QCOMPARE(receivedJobs(QStringLiteral("tamrelo-margins")), jobsBefore);
 }
 
 QTEST_MAIN_WITH_ENVIRONMENT_SKIPS(TestLabels)
