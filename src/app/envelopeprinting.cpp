@@ -26,6 +26,7 @@ const PrintHandOver::JobKept keptJobNotes{
 void prepare(QPrinter &printer)
 {
     printer.setCopyCount(1);
+    printer.setDocName(QStringLiteral("Borítékok"));
 }
 
 } // namespace
@@ -107,6 +108,7 @@ void EnvelopePrinting::printTestSheet(const EnvelopePage &envelope)
 {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer);
+    printer.setDocName(QStringLiteral("Próbanyomat"));
     if (!m_printDialogs.choosePrinter(printer, 1))
         return;
     const PrintableArea area = PrinterOutput::printableArea(printer);

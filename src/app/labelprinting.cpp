@@ -98,6 +98,7 @@ std::optional<int> LabelPrinting::print(const LabelSheets &laid)
 void LabelPrinting::printTestSheet(const LabelTemplate &product, const QPointF &correction)
 {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Címke-próbanyomat"));
     if (!choosePrinter(printer, product, 1))
         return;
     const PrintableArea area = PrinterOutput::printableArea(printer);
@@ -138,6 +139,8 @@ std::optional<LabelSheets> LabelPrinting::settleOverflow(const LabelSheets &shee
 bool LabelPrinting::choosePrinter(QPrinter &printer, const LabelTemplate &product, int sheets)
 {
     printer.setCopyCount(1);
+    if (printer.docName().isEmpty())
+        printer.setDocName(QStringLiteral("Címkék"));
     printer.setPageSize(QPageSize(product.paperSize(), QPageSize::Millimeter));
     printer.setPageOrientation(QPageLayout::Portrait);
     if (!m_printDialogs.choosePrinter(printer, sheets))

@@ -44,7 +44,8 @@ std::optional<PrintFailure> print(QPagedPaintDevice &device, const QList<PrintPa
 }
 
 std::optional<PrintFailure> writePdf(const QString &path, const QList<PrintPage> &pages,
-                                     const PrintableArea &area, WorkProgress *progress)
+                                     const PrintableArea &area, WorkProgress *progress,
+                                     const QString &title)
 {
     QSaveFile file(path);
     const auto notWritten = [&] {
@@ -56,7 +57,7 @@ std::optional<PrintFailure> writePdf(const QString &path, const QList<PrintPage>
         return notWritten();
     QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral("Tamrelo"));
-    writer.setTitle(QStringLiteral("Borítékok"));
+    writer.setTitle(title);
     writer.setPageSize(area.paper);
     writer.setPageMargins(QMarginsF());
     if (auto failure = print(writer, pages, area, progress))

@@ -21,7 +21,9 @@ std::optional<PrintFailure> print(QPagedPaintDevice &device, const QList<PrintPa
 
 // Writes the pages as a PDF file of the area's paper. The file appears only when it is written
 // whole: a failure leaves no part of the job behind and any earlier file of that name as it was.
+// The title, when given, is the document's.
 std::optional<PrintFailure> writePdf(const QString &path, const QList<PrintPage> &pages,
-                                     const PrintableArea &area, WorkProgress *progress = nullptr);
+                                     const PrintableArea &area, WorkProgress *progress = nullptr,
+                                     const QString &title = {});
 
 } // namespace PagePrinter

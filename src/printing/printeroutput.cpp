@@ -70,8 +70,8 @@ Outcome print(const QList<PrintPage> &pages, const QPrinter &printer, const Prin
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     const QTemporaryDir folder;
     const QString pdf =
-        toFile ? printer.outputFileName() : folder.filePath(QStringLiteral("envelopes.pdf"));
-    if (auto failure = PagePrinter::writePdf(pdf, pages, area, progress)) {
+        toFile ? printer.outputFileName() : folder.filePath(QStringLiteral("job.pdf"));
+    if (auto failure = PagePrinter::writePdf(pdf, pages, area, progress, printer.docName())) {
         if (progress && progress->isCancelled())
             return {true, {}, {}};
         return {false, failure, {}};
@@ -79,7 +79,7 @@ Outcome print(const QList<PrintPage> &pages, const QPrinter &printer, const Prin
     if (toFile)
         return {};
     const CupsQueue queue(printer.printerName());
-    const auto submitted = queue.submit(pdf, QStringLiteral("Borítékok"), jobOptions(printer));
+    const auto submitted = queue.submit(pdf, printer.docName(), jobOptions(printer));
     if (const auto *failure = std::get_if<PrintFailure>(&submitted))
         return {false, *failure, {}};
     return {false, {}, queue.held(std::get<int>(submitted))};

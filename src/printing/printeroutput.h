@@ -26,7 +26,8 @@ struct Outcome {
     std::optional<HeldJob> held;
 };
 
-// The progress counts the pages drawn; cancelled while drawing, nothing is written or sent.
+// The job and the PDF carry the printer's document name. The progress counts the pages drawn;
+// cancelled while drawing, nothing is written or sent.
 Outcome print(const QList<PrintPage> &pages, const QPrinter &printer, const PrintableArea &area,
               WorkProgress *progress = nullptr);
 

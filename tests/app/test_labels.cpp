@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -122,6 +123,7 @@ private slots:
     void thePreviewMarksWhatWillNotPrint();
     void aBrokenTemplateFileIsSkippedAndCounted();
     void labelsReachTheQueueFromThePaperCorner();
+    void labelSheetsGoOutOneSided();
 };
 
 void TestLabels::theMenuLabelsTheSelectionTheBookAndTheSender()
@@ -421,6 +423,34 @@ void TestLabels::labelsReachTheQueueFromThePaperCorner()
                             "vissza a nyomtatási ablakhoz.)"));
     QCOMPARE(f.dialogs.printDialogPageCounts().size(), 3);
     QCOMPARE(receivedJobs(QStringLiteral("tamrelo-margins")), jobsBefore);
+}
+
+void TestLabels::labelSheetsGoOutOneSided()
+{
+    REQUIRE_PRIVATE_QUEUES();
+    // A label sheet has one printable side: even two-sided picked in the real print dialog on a
+    // queue that prints both sides, the job asks for one.
+    const QString queue = QStringLiteral("tamrelo-twosided");
+    LabelFixture f;
+    QtPrintDialogs printDialogs;
+    LabelCommands labels(f.dialogs, printDialogs, f.dialogs,
+                         f.folder.filePath(QStringLiteral("m.ini")), {f.folder.path()});
+    QFile::remove(printedFile(queue));
+    inLabelDialog([queue](LabelDialog *dialog) {
+        inNextPrintDialog(queue, [](QPrintDialog *print) {
+            print->findChild<QRadioButton *>(QStringLiteral("duplexLong"))->click();
+        });
+        typeAndEnter(dialog, QStringLiteral("7160"));
+    });
+    labels.labelRecipients(recipients(30));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
+    const QStringList options =
+        QString::fromUtf8(WorkDir::readFile(printedFile(queue) + ".options")).split(u' ');
+    QVERIFY2(options.contains(QStringLiteral("sides=one-sided")), qPrintable(options.join(u' ')));
+    QCOMPARE(PdfReader::pages(printedFile(queue)).size(), 2);
+    // The queue names the job for what it is.
+    QVERIFY(run(QStringLiteral("pdfinfo"), {printedFile(queue)})
+                .contains(QStringLiteral("Title:           Címkék\n")));
 }
 
 QTEST_MAIN_WITH_ENVIRONMENT_SKIPS(TestLabels)
