@@ -1,4 +1,6 @@
+#include "app/labeldialog.h"
 #include "benchsupport.h"
+#include "labels/labelmemory.h"
 #include "labels/labelsheets.h"
 #include "labels/templatecatalog.h"
 #include "printing/pageprinter.h"
@@ -19,6 +21,20 @@ void loadTemplateList(benchmark::State &state)
     if (products == 0)
         state.SkipWithError("no label template database installed (glabels-data)");
     state.counters["products"] = products;
+}
+
+// The label dialog made over the whole database, as the first label command opens it after the
+// list is read.
+void openLabelDialog(benchmark::State &state)
+{
+    const QList<LabelTemplate> all = TemplateCatalog::read(TemplateCatalog::folders()).products;
+    QTemporaryDir dir;
+    LabelMemory memory(dir.filePath(QStringLiteral("cimkek.ini")));
+    for (auto _ : state) {
+        LabelDialog dialog(QStringLiteral("Címkék"), all, 100, memory,
+                           [](LabelDialog::Action, const LabelDialog::Choice &) { return false; });
+        benchmark::DoNotOptimize(dialog.shownProducts().size());
+    }
 }
 
 // A job of labels for as many recipients, on Zweckform 3475 (24 per sheet): the texts set on
@@ -55,4 +71,5 @@ void labelsToPdf(benchmark::State &state)
 } // namespace
 
 BENCHMARK(loadTemplateList)->Unit(benchmark::kMillisecond);
+BENCHMARK(openLabelDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(labelsToPdf)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -78,6 +78,7 @@ LabelDialog::LabelDialog(const QString &title, const QList<LabelTemplate> &produ
     filterLabel->setBuddy(m_filter);
 
     m_list->setObjectName(QStringLiteral("products"));
+    m_list->setAccessibleName(QStringLiteral("Címkeívek"));
     m_list->setHeaderLabels({QStringLiteral("Gyártó"), QStringLiteral("Cikkszám"),
                              QStringLiteral("Leírás"), QStringLiteral("Címke (mm)"),
                              QStringLiteral("Címke/ív")});
