@@ -10,7 +10,7 @@ namespace {
 
 QRectF roomOf(const LabelJob &job, const QRectF &label)
 {
-    const qreal margin = job.product.markupMargin;
+    const qreal margin = job.product.textMargin();
     return label.translated(job.correction).adjusted(margin, margin, -margin, -margin);
 }
 

@@ -26,7 +26,7 @@ struct LabelJob {
 // A label job laid out: each text set on its label, and the sheets as pages to print. A sheet is
 // die-cut at fixed places, so the pages are drawn from the paper's corner (moved by the feed
 // correction), wherever the printer's printable area begins. A text that overflows its label even
-// at the smallest type is cut at the label's markup margin.
+// at the smallest type is cut at the label's text margin.
 class LabelSheets {
 public:
     // Sets every text; the progress counts them, and when cancelled the setting stops early

@@ -24,11 +24,18 @@ struct LabelTemplate {
     QString paper;
     QSizeF labelSize;
     double cornerRadius = 0;
-    // The label's own margin that nothing printed should enter.
+    // The label's own margin that nothing printed should enter, as the database gives it.
     double markupMargin = 0;
     QList<Layout> layouts;
 
+    // Where the database gives no markup margin, text keeps this far from the die-cut edge, so
+    // that a printer's small feed error does not cut its first letters.
+    static constexpr double smallestTextMargin = 2;
+
     int labelsPerSheet() const;
+    // How far text keeps from the label's edges: the markup margin, or the smallest text margin
+    // where the database gives none.
+    double textMargin() const { return markupMargin > 0 ? markupMargin : smallestTextMargin; }
     // Every label on the sheet in print order: layout by layout, row by row, left to right.
     QList<QRectF> labels() const;
     // The paper's size in millimetres.

@@ -7,7 +7,7 @@
 #include <QSizeF>
 
 // Sets a label's text in the envelope's typeface within the room a label leaves inside its
-// markup margin: at the text's own size when it fits, else smaller, in quarter points, down to
+// text margin: at the text's own size when it fits, else smaller, in quarter points, down to
 // the smallest size this program prints on a label. Measured as a high-resolution printer sets
 // the type, so that what fits here fits on paper.
 namespace LabelTypesetter {

@@ -190,7 +190,7 @@ void TestLabels::theFilterNarrowsAndEnterPrintsOnTheFirstMatch()
     const LabelTemplate chosen = LabelProducts::byPart(shownFirst);
     const QList<PdfWord> words = PdfReader::words(f.pdf());
     const QPointF corner =
-        chosen.labels()[2].topLeft() + QPointF(chosen.markupMargin, chosen.markupMargin);
+        chosen.labels()[2].topLeft() + QPointF(chosen.textMargin(), chosen.textMargin());
     QCOMPARE_LE(std::abs(find(words, QStringLiteral("N03"))->box.left() - corner.x()), tolerance);
     QCOMPARE_LE(std::abs(find(words, QStringLiteral("N03"))->box.top() - corner.y()), tolerance);
     QCOMPARE(f.memory().lastProduct(), QStringLiteral("Avery ") + shownFirst);
@@ -213,9 +213,10 @@ void TestLabels::theNextJobStartsAfterTheLastLabelUsed()
     f.labels.labelRecipients(recipients(3));
     const LabelTemplate zweckform = LabelProducts::byPart(QStringLiteral("3475"));
     QList<PdfWord> words = PdfReader::words(f.pdf());
-    QCOMPARE_LE(
-        std::abs(find(words, QStringLiteral("N01"))->box.top() - zweckform.labels()[4].top()),
-        tolerance);
+    const qreal margin = zweckform.textMargin();
+    QCOMPARE_LE(std::abs(find(words, QStringLiteral("N01"))->box.top() -
+                         zweckform.labels()[4].top() - margin),
+                tolerance);
     QCOMPARE(f.memory().firstLabel(zweckform), 7);
 
     // The next job offers the label after the last one used, and starts there.
@@ -229,9 +230,9 @@ void TestLabels::theNextJobStartsAfterTheLastLabelUsed()
     f.labels.labelRecipients({recipient(QStringLiteral("Második"))});
     QCOMPARE(offered, 7);
     words = PdfReader::words(f.pdf());
-    QCOMPARE_LE(
-        std::abs(find(words, QStringLiteral("Második"))->box.left() - zweckform.labels()[7].left()),
-        tolerance);
+    QCOMPARE_LE(std::abs(find(words, QStringLiteral("Második"))->box.left() -
+                         zweckform.labels()[7].left() - margin),
+                tolerance);
     QCOMPARE(f.memory().firstLabel(zweckform), 8);
 }
 
@@ -402,12 +403,12 @@ void TestLabels::labelsReachTheQueueFromThePaperCorner()
     for (int i = 0; i < labels.size(); ++i) {
         const PdfWord *name = find(words, QStringLiteral("N%1").arg(i + 1, 2, 10, QChar(u'0')));
         QVERIFY(name);
-        QCOMPARE_LE(std::abs(name->box.left() - labels[i].left() - avery.markupMargin), tolerance);
-        QCOMPARE_LE(std::abs(name->box.top() - labels[i].top() - avery.markupMargin), tolerance);
+        QCOMPARE_LE(std::abs(name->box.left() - labels[i].left() - avery.textMargin()), tolerance);
+        QCOMPARE_LE(std::abs(name->box.top() - labels[i].top() - avery.textMargin()), tolerance);
     }
 
-    // Zweckform 3475's first row and left column lie in that printer's margins: named before
-    // printing, and "Nem" goes back to the print dialog.
+    // Zweckform 3475's left column lies in that printer's margin: named before printing, and
+    // "Nem" goes back to the print dialog.
     f.dialogs.answerPrintDialog([](QPrinter &printer) {
         printer.setPrinterName(QStringLiteral("tamrelo-margins"));
         return printer.isValid();
@@ -418,9 +419,9 @@ void TestLabels::labelsReachTheQueueFromThePaperCorner()
     f.labels.labelRecipients(recipients(4));
     QCOMPARE(f.dialogs.asked().size(), 1);
     QCOMPARE(f.dialogs.asked().first().text,
-             QStringLiteral("4 címke szövege kilóg a(z) „tamrelo-margins” nyomtató nyomtatható "
-                            "területéről: „N01”, „N02”, „N03”, „N04”.\n\rMégis nyomtatja? (Nem: "
-                            "vissza a nyomtatási ablakhoz.)"));
+             QStringLiteral("2 címke szövege kilóg a(z) „tamrelo-margins” nyomtató nyomtatható "
+                            "területéről: „N01”, „N04”.\n\rMégis nyomtatja? (Nem: vissza a "
+                            "nyomtatási ablakhoz.)"));
     QCOMPARE(f.dialogs.printDialogPageCounts().size(), 3);
     QCOMPARE(receivedJobs(QStringLiteral("tamrelo-margins")), jobsBefore);
 }

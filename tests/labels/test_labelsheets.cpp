@@ -98,7 +98,7 @@ void TestLabelSheets::firstLinesSitAtTheLabelCorners()
         QVERIFY2(name, qPrintable(QString::number(i)));
         QCOMPARE(name->page, 1);
         const QPointF corner =
-            labels[i].topLeft() + correction + QPointF(label.markupMargin, label.markupMargin);
+            labels[i].topLeft() + correction + QPointF(label.textMargin(), label.textMargin());
         QCOMPARE_LE(std::abs(name->box.left() - corner.x()), tolerance);
         QCOMPARE_LE(std::abs(name->box.top() - corner.y()), tolerance);
     }
@@ -132,7 +132,8 @@ void TestLabelSheets::thirtyRecipientsMakeTwoSheets()
     QCOMPARE(find(words, QStringLiteral("N24"))->page, 1);
     const PdfWord *first = find(words, QStringLiteral("N25"));
     QCOMPARE(first->page, 2);
-    QCOMPARE_LE(std::abs(first->box.top() - label.labels().first().top()), tolerance);
+    QCOMPARE_LE(std::abs(first->box.top() - label.labels().first().top() - label.textMargin()),
+                tolerance);
     QCOMPARE(find(words, QStringLiteral("N30"))->page, 2);
 }
 
@@ -197,13 +198,15 @@ void TestLabelSheets::returnLabelsRepeatTheSender()
 
 void TestLabelSheets::labelsInTheUnprintableEdgeAreNamed()
 {
-    // Zweckform 3475's labels are flush with the paper's sides and begin 4.4 mm from its top:
-    // the first row's text falls into a printer's 18 pt top margin, the left column's into its
-    // 12 pt left margin; the rest does not.
+    // Zweckform 3475's labels are flush with the paper's sides and give no markup margin: the
+    // left column's text, 2 mm in, falls into a printer's 12 pt left margin; the first row's,
+    // 6.4 mm from the top, clears an 18 pt top margin but not a 20 pt one.
     const LabelTemplate label = LabelProducts::byPart(QStringLiteral("3475"));
+    QCOMPARE(label.textMargin(), LabelTemplate::smallestTextMargin);
     const PrintableArea area = areaFor(label, QMarginsF(12, 18, 8, 20));
     const LabelSheets sheets({label, 0, {}, recipients(7)});
-    QCOMPARE(sheets.outside(area), (QList<qsizetype>{0, 1, 2, 3, 6}));
+    QCOMPARE(sheets.outside(area), (QList<qsizetype>{0, 3, 6}));
+    QCOMPARE(sheets.outside(areaFor(label, QMarginsF(0, 20, 0, 0))), (QList<qsizetype>{0, 1, 2}));
     QVERIFY(sheets.outside(areaFor(label)).isEmpty());
     // Moved right and down by the correction, the text clears the margins.
     const LabelSheets moved({label, 0, {5, 2}, recipients(7)});
