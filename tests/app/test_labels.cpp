@@ -121,6 +121,7 @@ private slots:
     void aNameTooLongIsNamedBeforePrinting();
     void senderLabelsFillASheetByDefault();
     void thePreviewMarksWhatWillNotPrint();
+    void anotherPaperIsAskedAbout();
     void aBrokenTemplateFileIsSkippedAndCounted();
     void labelsReachTheQueueFromThePaperCorner();
     void labelSheetsGoOutOneSided();
@@ -348,6 +349,26 @@ void TestLabels::thePreviewMarksWhatWillNotPrint()
 
     const LabelSheets fitting({zweckform, 4, {}, {texts[2]}});
     QVERIFY(!PreviewContent::labels(fitting, PrintableArea{}).sheets.first().marked);
+}
+
+void TestLabels::anotherPaperIsAskedAbout()
+{
+    // Letter chosen in the print dialog for an A4 sheet: asked, and "Igen" prints on Letter.
+    LabelFixture f;
+    f.dialogs.answerPrintDialog([&f](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(f.pdf());
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        return true;
+    });
+    f.dialogs.answer({MessageBoxes::Answer::Yes});
+    inLabelDialog([](LabelDialog *dialog) { typeAndEnter(dialog, QStringLiteral("7160")); });
+    f.labels.labelRecipients(recipients(2));
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked().first().text,
+             QStringLiteral("A(z) Avery 7160 címkeív A4 méretű, a nyomtatás papírja Letter / ANSI "
+                            "A.\n\rMégis nyomtatja? (Nem: vissza a nyomtatási ablakhoz.)"));
+    QVERIFY(QFile::exists(f.pdf()));
 }
 
 void TestLabels::aBrokenTemplateFileIsSkippedAndCounted()
