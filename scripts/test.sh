@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-"$root/scripts/install-deps.sh" build test fuzz
+"$root/scripts/install-deps.sh" build test fuzz package
 
 # The printing tests send jobs to a private CUPS scheduler with a cups-pdf queue. Its folder is
 # of its own, outside the checkout, since the scheduler's filters run as the "lp" user and must
