@@ -9,6 +9,7 @@
 #include "support/windowfixture.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
@@ -120,6 +121,7 @@ private slots:
     void aNameTooLongIsNamedBeforePrinting_data();
     void aNameTooLongIsNamedBeforePrinting();
     void senderLabelsFillASheetByDefault();
+    void theTestSheetUsesAndKeepsTheCorrection();
     void thePreviewMarksWhatWillNotPrint();
     void anotherPaperIsAskedAbout();
     void aBrokenTemplateFileIsSkippedAndCounted();
@@ -369,6 +371,33 @@ void TestLabels::anotherPaperIsAskedAbout()
              QStringLiteral("A(z) Avery 7160 címkeív A4 méretű, a nyomtatás papírja Letter / ANSI "
                             "A.\n\rMégis nyomtatja? (Nem: vissza a nyomtatási ablakhoz.)"));
     QVERIFY(QFile::exists(f.pdf()));
+}
+
+void TestLabels::theTestSheetUsesAndKeepsTheCorrection()
+{
+    LabelFixture f;
+    f.printToPdf();
+    bool stillOpen = false;
+    inLabelDialog([&](LabelDialog *dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("productFilter")),
+                         QStringLiteral("7160"));
+        dialog->findChild<QDoubleSpinBox *>(QStringLiteral("correctionRight"))->setValue(1.5);
+        dialog->findChild<QDoubleSpinBox *>(QStringLiteral("correctionDown"))->setValue(-2);
+        dialog->findChild<QPushButton *>(QStringLiteral("testSheetButton"))->click();
+        stillOpen = dialog->isVisible();
+    });
+    f.labels.labelRecipients(recipients(1));
+    // The dialog stays open for the labels themselves.
+    QVERIFY(stillOpen);
+    const LabelTemplate avery = LabelProducts::byPart(QStringLiteral("7160"));
+    QCOMPARE(f.memory().correction(avery), QPointF(1.5, -2));
+    const QList<PdfWord> words = PdfReader::words(f.pdf());
+    QCOMPARE(PdfReader::pages(f.pdf()).size(), 1);
+    const PdfWord *first = find(words, QStringLiteral("1"));
+    QVERIFY(first);
+    const QPointF corner = avery.labels().first().topLeft() + QPointF(1.5, -2);
+    QVERIFY(QRectF(corner, QSizeF(4, 4)).contains(first->box));
+    QVERIFY(!find(words, QStringLiteral("N01")));
 }
 
 void TestLabels::aBrokenTemplateFileIsSkippedAndCounted()
