@@ -28,8 +28,11 @@ FileResult<QList<AddressRecord>> inListOrder(const QString &fileName, WorkProgre
                 progress->advance(n);
         }))
         return *error;
-    if (progress && progress->isCancelled())
-        return QList<AddressRecord>();
+    if (progress) {
+        if (progress->isCancelled())
+            return QList<AddressRecord>();
+        progress->advance(count);
+    }
     QList<AddressRecord> book;
     book.reserve(count);
     for (const qint64 n : ListOrder().sorted(names, numbers))

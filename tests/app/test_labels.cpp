@@ -122,6 +122,7 @@ private slots:
     void aNameTooLongIsNamedBeforePrinting();
     void senderLabelsFillASheetByDefault();
     void theTestSheetUsesAndKeepsTheCorrection();
+    void theWholeBookIsReadAsLongWork();
     void thePreviewMarksWhatWillNotPrint();
     void anotherPaperIsAskedAbout();
     void aBrokenTemplateFileIsSkippedAndCounted();
@@ -398,6 +399,50 @@ void TestLabels::theTestSheetUsesAndKeepsTheCorrection()
     const QPointF corner = avery.labels().first().topLeft() + QPointF(1.5, -2);
     QVERIFY(QRectF(corner, QSizeF(4, 4)).contains(first->box));
     QVERIFY(!find(words, QStringLiteral("N01")));
+}
+
+void TestLabels::theWholeBookIsReadAsLongWork()
+{
+    LabelFixture f;
+    const QString book = f.folder.filePath(QStringLiteral("cimz.dat"));
+    const auto writeBook = [&](int count) {
+        QFile file(book);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (const AddressRecord &record : recipients(count))
+            file.write(record.toBytes());
+    };
+    // Whatever opens as a modal window is counted and closed.
+    int opened = 0;
+    const auto watchForDialogs = [&] {
+        QTimer::singleShot(0, qApp, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                ++opened;
+                modal->close();
+            }
+        });
+    };
+
+    // "Mégse" while the book is read: no dialog, no message.
+    writeBook(30);
+    f.dialogs.cancelWorkAtStage(QStringLiteral("A címjegyzék beolvasása"));
+    watchForDialogs();
+    f.labels.labelWholeBook(book);
+    QCoreApplication::processEvents();
+    QCOMPARE(opened, 0);
+    QVERIFY(f.dialogs.asked().isEmpty());
+
+    // A book beyond a label job's limit is refused before any dialog, saying why.
+    f.dialogs.clear();
+    writeBook(10001);
+    watchForDialogs();
+    f.labels.labelWholeBook(book);
+    QCoreApplication::processEvents();
+    QCOMPARE(opened, 0);
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked().first().text,
+             QStringLiteral("A címjegyzékben 10001 cím van; egy címkefeladatba legfeljebb 10000 "
+                            "fér. Jelölje ki a címzetteket, és nyomtasson részletekben."));
+    QCOMPARE(f.dialogs.workStages(), QStringList{"A címjegyzék beolvasása: 10001/10001"});
 }
 
 void TestLabels::aBrokenTemplateFileIsSkippedAndCounted()
