@@ -33,6 +33,8 @@ LabelSheets::LabelSheets(const LabelJob &job, WorkProgress *progress)
         }
         layout->set.append(LabelTypesetter::set(job.texts[i], roomOf(job, placed[i].rect).size()));
     }
+    if (progress && !progress->isCancelled())
+        progress->advance(job.texts.size());
     m_layout = std::move(layout);
 }
 

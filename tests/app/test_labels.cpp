@@ -123,6 +123,7 @@ private slots:
     void senderLabelsFillASheetByDefault();
     void theTestSheetUsesAndKeepsTheCorrection();
     void theWholeBookIsReadAsLongWork();
+    void cancelWhileLayingOutPrintsNothing();
     void thePreviewMarksWhatWillNotPrint();
     void anotherPaperIsAskedAbout();
     void aBrokenTemplateFileIsSkippedAndCounted();
@@ -190,6 +191,8 @@ void TestLabels::theFilterNarrowsAndEnterPrintsOnTheFirstMatch()
     });
     f.labels.labelRecipients(recipients(3));
     QCOMPARE(f.dialogs.printDialogPageCounts(), QList<int>{1});
+    QCOMPARE(f.dialogs.workStages(),
+             (QStringList{"A címkék szövegének elrendezése: 3/3", "Az oldalak megrajzolása: 1/1"}));
     // The first product listed under "avery" got the labels.
     const LabelTemplate chosen = LabelProducts::byPart(shownFirst);
     const QList<PdfWord> words = PdfReader::words(f.pdf());
@@ -443,6 +446,24 @@ void TestLabels::theWholeBookIsReadAsLongWork()
              QStringLiteral("A címjegyzékben 10001 cím van; egy címkefeladatba legfeljebb 10000 "
                             "fér. Jelölje ki a címzetteket, és nyomtasson részletekben."));
     QCOMPARE(f.dialogs.workStages(), QStringList{"A címjegyzék beolvasása: 10001/10001"});
+}
+
+void TestLabels::cancelWhileLayingOutPrintsNothing()
+{
+    LabelFixture f;
+    f.printToPdf();
+    f.dialogs.cancelWorkAtStage(QStringLiteral("A címkék szövegének elrendezése"));
+    bool stillOpen = false;
+    inLabelDialog([&](LabelDialog *dialog) {
+        typeAndEnter(dialog, QStringLiteral("7160"));
+        stillOpen = dialog->isVisible();
+    });
+    f.labels.labelRecipients(recipients(5));
+    QVERIFY(stillOpen);
+    QVERIFY(f.dialogs.printDialogPageCounts().isEmpty());
+    QVERIFY(f.dialogs.asked().isEmpty());
+    QVERIFY(!QFile::exists(f.pdf()));
+    QCOMPARE(f.memory().firstLabel(LabelProducts::byPart(QStringLiteral("7160"))), 0);
 }
 
 void TestLabels::aBrokenTemplateFileIsSkippedAndCounted()
