@@ -200,6 +200,8 @@ void LabelDialog::filter(const QString &text)
     }
     if (first)
         m_list->setCurrentItem(first);
+    else
+        m_start->setText(QStringLiteral("Nincs a keresésnek megfelelő címkeív."));
 }
 
 std::optional<LabelTemplate> LabelDialog::currentProduct() const

@@ -44,7 +44,7 @@ PreviewContent PreviewContent::labels(const LabelSheets &labels, const Printable
     const LabelTemplate &product = labels.job().product;
     const int sheets = labels.placement().sheets();
     PreviewContent content{
-        QStringLiteral("%1 címke %2 ívén (%3 %4), %5 papíron. A szürke szélre a nyomtató nem "
+        QStringLiteral("%1 címke, %2 ív (%3 %4), %5 papíron. A szürke szélre a nyomtató nem "
                        "nyomtat.")
             .arg(labels.setTexts().size())
             .arg(sheets)

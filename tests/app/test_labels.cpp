@@ -5,6 +5,7 @@
 
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -99,6 +100,11 @@ void TestLabels::theFilterNarrowsAndEnterPrintsOnTheFirstMatch()
         QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("productFilter")),
                          QStringLiteral("avery 38,1"));
         QCOMPARE(dialog->shownProducts().size(), 1);
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("productFilter")),
+                         QStringLiteral("x"));
+        QVERIFY(dialog->shownProducts().isEmpty());
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("startNote"))->text(),
+                 QStringLiteral("Nincs a keresésnek megfelelő címkeív."));
         dialog->findChild<QLineEdit *>(QStringLiteral("productFilter"))->clear();
         typeAndEnter(dialog, QStringLiteral("AVERY"));
         shownFirst = dialog->shownProducts().first().part;
