@@ -22,9 +22,11 @@ namespace {
 
 constexpr int productRole = Qt::UserRole;
 
+// To a tenth of a millimetre, without a trailing ",0": 63,5 or 64.
 QString size(double millimetres)
 {
-    return QLocale().toString(millimetres, 'f', millimetres == std::round(millimetres) ? 0 : 1);
+    const double tenths = std::round(millimetres * 10) / 10;
+    return QLocale().toString(tenths, 'f', tenths == std::round(tenths) ? 0 : 1);
 }
 
 QTreeWidgetItem *productRow(const LabelTemplate &product, qsizetype index)
