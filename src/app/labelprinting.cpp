@@ -77,7 +77,8 @@ std::optional<int> LabelPrinting::print(const LabelSheets &laid)
         return std::nullopt;
     QPrinter printer(QPrinter::HighResolution);
     for (;;) {
-        if (!choosePrinter(printer, sheets->job().product, sheets->placement().sheets()))
+        if (!choosePrinter(printer, QStringLiteral("Címkék"), sheets->job().product,
+                           sheets->placement().sheets()))
             return std::nullopt;
         const PrintableArea area = PrinterOutput::printableArea(printer);
         const QList<PrintPage> pages = sheets->pages(area);
@@ -98,8 +99,7 @@ std::optional<int> LabelPrinting::print(const LabelSheets &laid)
 void LabelPrinting::printTestSheet(const LabelTemplate &product, const QPointF &correction)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Címke-próbanyomat"));
-    if (!choosePrinter(printer, product, 1))
+    if (!choosePrinter(printer, QStringLiteral("Címke-próbanyomat"), product, 1))
         return;
     const PrintableArea area = PrinterOutput::printableArea(printer);
     m_handOver.handOn({LabelTestSheet::page(product, correction, area)}, printer, area, title);
@@ -136,11 +136,11 @@ std::optional<LabelSheets> LabelPrinting::settleOverflow(const LabelSheets &shee
     return lay(job);
 }
 
-bool LabelPrinting::choosePrinter(QPrinter &printer, const LabelTemplate &product, int sheets)
+bool LabelPrinting::choosePrinter(QPrinter &printer, const QString &jobName,
+                                  const LabelTemplate &product, int sheets)
 {
     printer.setCopyCount(1);
-    if (printer.docName().isEmpty())
-        printer.setDocName(QStringLiteral("Címkék"));
+    printer.setDocName(jobName);
     printer.setPageSize(QPageSize(product.paperSize(), QPageSize::Millimeter));
     printer.setPageOrientation(QPageLayout::Portrait);
     if (!m_printDialogs.choosePrinter(printer, sheets))

@@ -31,8 +31,10 @@ private:
     // Names the texts too long for their labels and lays the job out again without them when
     // the user leaves them out; nothing when the user prints nothing.
     std::optional<LabelSheets> settleOverflow(const LabelSheets &sheets);
-    // The print dialog, set for the product's paper, one-sided; false when the user cancels it.
-    bool choosePrinter(QPrinter &printer, const LabelTemplate &product, int sheets);
+    // The print dialog for a job of that name, set for the product's paper, one-sided; false
+    // when the user cancels it.
+    bool choosePrinter(QPrinter &printer, const QString &jobName, const LabelTemplate &product,
+                       int sheets);
     bool acceptPrinter(const LabelSheets &sheets, const QPrinter &printer,
                        const PrintableArea &area);
 

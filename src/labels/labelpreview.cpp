@@ -4,28 +4,15 @@
 #include "printing/pagepreview.h"
 
 #include <QPainter>
-#include <cmath>
 
 namespace LabelPreview {
 
 QImage render(const LabelSheets &sheets, int sheet, const PrintableArea &area, qreal pixelsPerMm)
 {
-    const QSizeF sheetMm = area.paper.size(QPageSize::Millimeter);
-    QImage image(qCeil(sheetMm.width() * pixelsPerMm), qCeil(sheetMm.height() * pixelsPerMm),
-                 QImage::Format_RGB32);
-    const int dotsPerMetre = qRound(pixelsPerMm * 1000);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(QColor(215, 215, 215));
-
-    const QMarginsF margins = area.margins(QPageLayout::Portrait) * (25.4 / 72);
-    const QRectF printable(QPointF(margins.left(), margins.top()),
-                           area.sizeMm(QPageLayout::Portrait));
+    QImage image = PagePreview::blankSheet(area, QPageLayout::Portrait, pixelsPerMm);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(QRectF(printable.topLeft() * pixelsPerMm, printable.size() * pixelsPerMm),
-                     Qt::white);
     {
         MillimetrePainter millimetres(painter);
         QPen outline(QColor(160, 160, 160));

@@ -55,9 +55,7 @@ QList<qsizetype> LabelSheets::overflowing() const
 
 QList<qsizetype> LabelSheets::outside(const PrintableArea &area) const
 {
-    const QMarginsF margins = area.margins(QPageLayout::Portrait) * (25.4 / 72);
-    const QRectF printable(QPointF(margins.left(), margins.top()),
-                           area.sizeMm(QPageLayout::Portrait));
+    const QRectF printable = area.rectMm(QPageLayout::Portrait);
     QList<qsizetype> texts;
     for (qsizetype i = 0; i < m_layout->set.size(); ++i) {
         const QRectF room = this->room(i);

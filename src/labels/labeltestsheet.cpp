@@ -54,16 +54,16 @@ void draw(QPainter &painter, const LabelTemplate &product, const QPointF &correc
 
 PrintPage page(const LabelTemplate &product, const QPointF &correction, const PrintableArea &area)
 {
-    const QMarginsF margins = area.margins(QPageLayout::Portrait) * (25.4 / 72);
-    return {QPageLayout::Portrait, [product, correction, margins](QPainter &painter) {
+    const QPointF printableCorner = area.rectMm(QPageLayout::Portrait).topLeft();
+    return {QPageLayout::Portrait, [product, correction, printableCorner](QPainter &painter) {
                 // The page printer puts the origin at the printable area's corner; the labels
                 // count from the paper's.
-                const QPointF paperCorner(-margins.left(), -margins.top());
-                MillimetrePainter millimetres(painter);
-                painter.translate(paperCorner);
-                painter.scale(1 / millimetres.typesetter().dotsPerMmX(),
-                              1 / millimetres.typesetter().dotsPerMmY());
-                draw(painter, product, correction, -paperCorner);
+                const Typesetter type(painter.device());
+                painter.save();
+                painter.translate(-printableCorner.x() * type.dotsPerMmX(),
+                                  -printableCorner.y() * type.dotsPerMmY());
+                draw(painter, product, correction, printableCorner);
+                painter.restore();
             }};
 }
 

@@ -9,10 +9,9 @@
 
 namespace PagePreview {
 
-QImage render(const EnvelopePage &envelope, const PrintableArea &area, qreal pixelsPerMm)
+QImage blankSheet(const PrintableArea &area, QPageLayout::Orientation orientation,
+                  qreal pixelsPerMm)
 {
-    const QPageLayout::Orientation orientation =
-        EnvelopeType::byNumber(envelope.envelopeType).orientation;
     const QSizeF sheetMm =
         QPageLayout(area.paper, orientation, QMarginsF()).fullRect(QPageLayout::Millimeter).size();
     QImage image(qCeil(sheetMm.width() * pixelsPerMm), qCeil(sheetMm.height() * pixelsPerMm),
@@ -21,15 +20,21 @@ QImage render(const EnvelopePage &envelope, const PrintableArea &area, qreal pix
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(QColor(215, 215, 215));
+    const QRectF printable = area.rectMm(orientation);
+    QPainter(&image).fillRect(
+        QRectF(printable.topLeft() * pixelsPerMm, printable.size() * pixelsPerMm), Qt::white);
+    return image;
+}
 
-    const QMarginsF margins = area.margins(orientation) * (25.4 / 72);
-    const QRectF printable(QPointF(margins.left(), margins.top()), area.sizeMm(orientation));
+QImage render(const EnvelopePage &envelope, const PrintableArea &area, qreal pixelsPerMm)
+{
+    const QPageLayout::Orientation orientation =
+        EnvelopeType::byNumber(envelope.envelopeType).orientation;
+    QImage image = blankSheet(area, orientation, pixelsPerMm);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(QRectF(printable.topLeft() * pixelsPerMm, printable.size() * pixelsPerMm),
-                     Qt::white);
-    painter.translate(printable.topLeft() * pixelsPerMm);
+    painter.translate(area.rectMm(orientation).topLeft() * pixelsPerMm);
     EnvelopeRenderer::draw(painter, envelope);
 
     MillimetrePainter millimetres(painter);

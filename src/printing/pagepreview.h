@@ -15,4 +15,9 @@ inline const QColor outsideMark{220, 0, 0};
 
 QImage render(const EnvelopePage &envelope, const PrintableArea &area, qreal pixelsPerMm);
 
+// The paper in the orientation at that zoom, nothing drawn yet: the margins the printer cannot
+// reach grey, the printable area white.
+QImage blankSheet(const PrintableArea &area, QPageLayout::Orientation orientation,
+                  qreal pixelsPerMm);
+
 } // namespace PagePreview

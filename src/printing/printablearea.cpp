@@ -21,3 +21,9 @@ QSizeF PrintableArea::sizeMm(QPageLayout::Orientation orientation) const
     const QPageLayout page(paper, orientation, margins(orientation), QPageLayout::Point);
     return page.paintRect(QPageLayout::Point).size() * millimetresPerPoint;
 }
+
+QRectF PrintableArea::rectMm(QPageLayout::Orientation orientation) const
+{
+    const QMarginsF corner = margins(orientation) * millimetresPerPoint;
+    return {QPointF(corner.left(), corner.top()), sizeMm(orientation)};
+}

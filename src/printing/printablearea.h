@@ -24,4 +24,7 @@ struct PrintableArea {
     QMarginsF margins(QPageLayout::Orientation orientation) const;
     // The size of the printable area of a page in the given orientation, in millimetres.
     QSizeF sizeMm(QPageLayout::Orientation orientation) const;
+    // The printable area of a page in the given orientation, in millimetres from the paper's
+    // top-left corner.
+    QRectF rectMm(QPageLayout::Orientation orientation) const;
 };

@@ -82,13 +82,4 @@ inline void typeAndEnter(LabelDialog *dialog, const QString &filter)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-inline const PdfWord *find(const QList<PdfWord> &words, const QString &text)
-{
-    for (const PdfWord &word : words) {
-        if (word.text == text)
-            return &word;
-    }
-    return nullptr;
-}
-
 } // namespace LabelTesting

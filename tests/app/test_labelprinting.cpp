@@ -89,7 +89,8 @@ void TestLabelPrinting::labelsReachTheQueueFromThePaperCorner()
     const LabelTemplate avery = LabelProducts::byPart(QStringLiteral("7160"));
     const QList<QRectF> labels = avery.labels();
     for (int i = 0; i < labels.size(); ++i) {
-        const PdfWord *name = find(words, QStringLiteral("N%1").arg(i + 1, 2, 10, QChar(u'0')));
+        const PdfWord *name =
+            PdfReader::find(words, QStringLiteral("N%1").arg(i + 1, 2, 10, QChar(u'0')));
         QVERIFY(name);
         QCOMPARE_LE(std::abs(name->box.left() - labels[i].left() - avery.textMargin()), tolerance);
         QCOMPARE_LE(std::abs(name->box.top() - labels[i].top() - avery.textMargin()), tolerance);

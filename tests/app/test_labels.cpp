@@ -119,8 +119,10 @@ void TestLabels::theFilterNarrowsAndEnterPrintsOnTheFirstMatch()
     const QList<PdfWord> words = PdfReader::words(f.pdf());
     const QPointF corner =
         chosen.labels()[2].topLeft() + QPointF(chosen.textMargin(), chosen.textMargin());
-    QCOMPARE_LE(std::abs(find(words, QStringLiteral("N03"))->box.left() - corner.x()), tolerance);
-    QCOMPARE_LE(std::abs(find(words, QStringLiteral("N03"))->box.top() - corner.y()), tolerance);
+    QCOMPARE_LE(std::abs(PdfReader::find(words, QStringLiteral("N03"))->box.left() - corner.x()),
+                tolerance);
+    QCOMPARE_LE(std::abs(PdfReader::find(words, QStringLiteral("N03"))->box.top() - corner.y()),
+                tolerance);
     QCOMPARE(f.memory().lastProduct(), QStringLiteral("Avery ") + shownFirst);
 }
 
@@ -142,7 +144,7 @@ void TestLabels::theNextJobStartsAfterTheLastLabelUsed()
     const LabelTemplate zweckform = LabelProducts::byPart(QStringLiteral("3475"));
     QList<PdfWord> words = PdfReader::words(f.pdf());
     const qreal margin = zweckform.textMargin();
-    QCOMPARE_LE(std::abs(find(words, QStringLiteral("N01"))->box.top() -
+    QCOMPARE_LE(std::abs(PdfReader::find(words, QStringLiteral("N01"))->box.top() -
                          zweckform.labels()[4].top() - margin),
                 tolerance);
     QCOMPARE(f.memory().firstLabel(zweckform), 7);
@@ -158,7 +160,7 @@ void TestLabels::theNextJobStartsAfterTheLastLabelUsed()
     f.labels.labelRecipients({recipient(QStringLiteral("Második"))});
     QCOMPARE(offered, 7);
     words = PdfReader::words(f.pdf());
-    QCOMPARE_LE(std::abs(find(words, QStringLiteral("Második"))->box.left() -
+    QCOMPARE_LE(std::abs(PdfReader::find(words, QStringLiteral("Második"))->box.left() -
                          zweckform.labels()[7].left() - margin),
                 tolerance);
     QCOMPARE(f.memory().firstLabel(zweckform), 8);
@@ -268,11 +270,11 @@ void TestLabels::theTestSheetUsesAndKeepsTheCorrection()
     QCOMPARE(f.memory().correction(avery), QPointF(1.5, -2));
     const QList<PdfWord> words = PdfReader::words(f.pdf());
     QCOMPARE(PdfReader::pages(f.pdf()).size(), 1);
-    const PdfWord *first = find(words, QStringLiteral("1"));
+    const PdfWord *first = PdfReader::find(words, QStringLiteral("1"));
     QVERIFY(first);
     const QPointF corner = avery.labels().first().topLeft() + QPointF(1.5, -2);
     QVERIFY(QRectF(corner, QSizeF(4, 4)).contains(first->box));
-    QVERIFY(!find(words, QStringLiteral("N01")));
+    QVERIFY(!PdfReader::find(words, QStringLiteral("N01")));
 }
 
 void TestLabels::theWholeBookIsReadAsLongWork()

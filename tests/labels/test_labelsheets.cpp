@@ -39,15 +39,6 @@ QList<PdfWord> printed(const QTemporaryDir &dir, const QList<PrintPage> &pages,
     return PdfReader::words(path);
 }
 
-const PdfWord *find(const QList<PdfWord> &words, const QString &text)
-{
-    for (const PdfWord &word : words) {
-        if (word.text == text)
-            return &word;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // Label jobs laid out on real products' sheets, printed into PDF files and read back with poppler.
@@ -94,7 +85,8 @@ void TestLabelSheets::firstLinesSitAtTheLabelCorners()
     const QList<PdfWord> words = printed(dir, sheets.pages(area), area);
     const QList<QRectF> labels = label.labels();
     for (int i = 0; i < labels.size(); ++i) {
-        const PdfWord *name = find(words, QStringLiteral("N%1").arg(i + 1, 2, 10, QChar(u'0')));
+        const PdfWord *name =
+            PdfReader::find(words, QStringLiteral("N%1").arg(i + 1, 2, 10, QChar(u'0')));
         QVERIFY2(name, qPrintable(QString::number(i)));
         QCOMPARE(name->page, 1);
         const QPointF corner =
@@ -116,8 +108,8 @@ void TestLabelSheets::aStartAtLabelFiveLeavesFourEmpty()
         for (int used = 0; used < 4; ++used)
             QVERIFY2(!labels[used].intersects(word.box), qPrintable(word.text));
     }
-    QVERIFY(labels[4].contains(find(words, QStringLiteral("N01"))->box));
-    QVERIFY(labels[6].contains(find(words, QStringLiteral("N03"))->box));
+    QVERIFY(labels[4].contains(PdfReader::find(words, QStringLiteral("N01"))->box));
+    QVERIFY(labels[6].contains(PdfReader::find(words, QStringLiteral("N03"))->box));
 }
 
 void TestLabelSheets::thirtyRecipientsMakeTwoSheets()
@@ -129,12 +121,12 @@ void TestLabelSheets::thirtyRecipientsMakeTwoSheets()
     const QTemporaryDir dir;
     const QList<PdfWord> words = printed(dir, sheets.pages(areaFor(label)), areaFor(label));
     QCOMPARE(PdfReader::pages(dir.filePath(QStringLiteral("labels.pdf"))).size(), 2);
-    QCOMPARE(find(words, QStringLiteral("N24"))->page, 1);
-    const PdfWord *first = find(words, QStringLiteral("N25"));
+    QCOMPARE(PdfReader::find(words, QStringLiteral("N24"))->page, 1);
+    const PdfWord *first = PdfReader::find(words, QStringLiteral("N25"));
     QCOMPARE(first->page, 2);
     QCOMPARE_LE(std::abs(first->box.top() - label.labels().first().top() - label.textMargin()),
                 tolerance);
-    QCOMPARE(find(words, QStringLiteral("N30"))->page, 2);
+    QCOMPARE(PdfReader::find(words, QStringLiteral("N30"))->page, 2);
 }
 
 void TestLabelSheets::typeShrinksToFitAndNoFurther()
@@ -164,7 +156,7 @@ void TestLabelSheets::typeShrinksToFitAndNoFurther()
     const QRectF room = sheets.room(1);
     for (const QString &word :
          {QStringLiteral("Aranka"), QStringLiteral("HÓDMEZŐVÁSÁRHELY"), QStringLiteral("6800")}) {
-        const PdfWord *printedWord = find(words, word);
+        const PdfWord *printedWord = PdfReader::find(words, word);
         QVERIFY2(printedWord, qPrintable(word));
         QCOMPARE_LE(printedWord->box.right(), room.right() + tolerance);
         QCOMPARE_LE(printedWord->box.bottom(), room.bottom() + tolerance);
@@ -231,7 +223,7 @@ void TestLabelSheets::theTestSheetMarksEveryLabelCorner()
         });
         QVERIFY2(number != words.end(), qPrintable(QString::number(i + 1)));
     }
-    QVERIFY(find(words, QStringLiteral("Próbanyomat:")));
+    QVERIFY(PdfReader::find(words, QStringLiteral("Próbanyomat:")));
 }
 
 QTEST_MAIN(TestLabelSheets)

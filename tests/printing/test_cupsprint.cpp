@@ -45,13 +45,6 @@ QList<PdfWord> wordsOnOwnPage(const QString &pdf, bool landscape, bool clockwise
     return words;
 }
 
-const PdfWord *find(const QList<PdfWord> &words, const QString &text)
-{
-    const auto word =
-        std::find_if(words.begin(), words.end(), [&](const PdfWord &w) { return w.text == text; });
-    return word == words.end() ? nullptr : &*word;
-}
-
 } // namespace
 
 // Print jobs through a private CUPS scheduler whose queues keep the PDF their printer receives,
@@ -136,8 +129,8 @@ void TestCupsPrint::blocksStartAtTheOffsetsInThePrintableArea()
     QCOMPARE(PdfReader::pages(printedFile(queue)).size(), 1);
     const bool landscape = envelopeType != 1;
     const QList<PdfWord> words = wordsOnOwnPage(printedFile(queue), landscape, clockwise);
-    const PdfWord *sender = find(words, "Szabó");
-    const PdfWord *recipient = find(words, "Kovács");
+    const PdfWord *sender = PdfReader::find(words, "Szabó");
+    const PdfWord *recipient = PdfReader::find(words, "Kovács");
     QVERIFY(sender && recipient);
     const EnvelopeOffsets offsets = f.window.state().offsets;
     const double shift = envelopeType == 3 ? 15 : 0;

@@ -31,15 +31,6 @@ QString printToPdf(const QTemporaryDir &dir, const QList<EnvelopePage> &pages,
     return PagePrinter::writePdf(path, EnvelopeRenderer::pages(pages), area) ? QString() : path;
 }
 
-const PdfWord *find(const QList<PdfWord> &words, const QString &text)
-{
-    for (const PdfWord &word : words) {
-        if (word.text == text)
-            return &word;
-    }
-    return nullptr;
-}
-
 constexpr double tolerance = 0.2;
 constexpr double mmPerPoint = 25.4 / 72;
 
@@ -74,7 +65,7 @@ void TestEnvelopeRendering::onlyTheTownLineIsUnderlined()
 
     // An underline is a row of ink under the whole word; no row through letters is that full.
     const auto underlined = [&](const QString &text) {
-        const PdfWord *word = find(words, text);
+        const PdfWord *word = PdfReader::find(words, text);
         if (!word)
             return false;
         const auto dots = [](double mm) {
@@ -121,32 +112,33 @@ void TestEnvelopeRendering::linesSitAtTheirOffsets()
                           "Kovács János", "Kovácsné Éva", "GYŐR", "Fő utca 1.", "9021"}));
 
     // The sender block: four lines from the sender offsets, one 10-point line apart.
-    const PdfWord *sender = find(words, "Szabó");
+    const PdfWord *sender = PdfReader::find(words, "Szabó");
     QVERIFY(sender);
     QCOMPARE_LE(std::abs(sender->box.left() - offsets.senderLeft), tolerance);
     QCOMPARE_LE(std::abs(sender->box.top() - (shift + offsets.senderTop)), tolerance);
-    const double senderLine = find(words, "Kiss")->box.top() - sender->box.top();
-    QCOMPARE_LE(
-        std::abs(find(words, "Magyarország")->box.top() - sender->box.top() - 3 * senderLine),
-        tolerance);
+    const double senderLine = PdfReader::find(words, "Kiss")->box.top() - sender->box.top();
+    QCOMPARE_LE(std::abs(PdfReader::find(words, "Magyarország")->box.top() - sender->box.top() -
+                         3 * senderLine),
+                tolerance);
 
     // The recipient block: name, second name, two empty lines, town, street, an empty line,
     // then the postcode, every line starting at the recipient's left offset.
-    const PdfWord *name = find(words, "Kovács");
+    const PdfWord *name = PdfReader::find(words, "Kovács");
     QVERIFY(name);
     QCOMPARE_LE(std::abs(name->box.left() - offsets.recipientLeft), tolerance);
     QCOMPARE_LE(std::abs(name->box.top() - (shift + offsets.recipientTop)), tolerance);
-    const double line = find(words, "Kovácsné")->box.top() - name->box.top();
+    const double line = PdfReader::find(words, "Kovácsné")->box.top() - name->box.top();
     QCOMPARE_LE(std::abs(line / senderLine - 14.0 / 10.0), 0.05);
     const QList<std::pair<QString, int>> recipientLines{{"GYŐR", 4}, {"Fő", 5}, {"9021", 7}};
     for (const auto &[text, index] : recipientLines) {
-        const PdfWord *word = find(words, text);
+        const PdfWord *word = PdfReader::find(words, text);
         QVERIFY2(word, qPrintable(text));
         QCOMPARE_LE(std::abs(word->box.left() - offsets.recipientLeft), tolerance);
         QCOMPARE_LE(std::abs(word->box.top() - name->box.top() - index * line), tolerance);
     }
     // The postcode is in larger type than the street.
-    QCOMPARE_GT(find(words, "9021")->box.height(), find(words, "Fő")->box.height() * 1.2);
+    QCOMPARE_GT(PdfReader::find(words, "9021")->box.height(),
+                PdfReader::find(words, "Fő")->box.height() * 1.2);
 }
 
 void TestEnvelopeRendering::eachPageKeepsItsOrientation()
@@ -196,8 +188,8 @@ void TestEnvelopeRendering::originIsThePrintableAreaCorner()
     const QList<PdfWord> words = PdfReader::words(pdf);
     const double shift = envelopeType == 3 ? 15 : 0;
     const QPointF cornerMm = corner * mmPerPoint;
-    const PdfWord *sender = find(words, "Szabó");
-    const PdfWord *recipient = find(words, "Kovács");
+    const PdfWord *sender = PdfReader::find(words, "Szabó");
+    const PdfWord *recipient = PdfReader::find(words, "Kovács");
     QVERIFY(sender && recipient);
     QCOMPARE_LE(std::abs(sender->box.left() - cornerMm.x() - offsets.senderLeft), tolerance);
     QCOMPARE_LE(std::abs(sender->box.top() - cornerMm.y() - shift - offsets.senderTop), tolerance);

@@ -43,6 +43,13 @@ QList<PdfWord> words(const QString &pdfPath)
     return found;
 }
 
+const PdfWord *find(const QList<PdfWord> &words, const QString &text)
+{
+    const auto word = std::find_if(words.begin(), words.end(),
+                                   [&](const PdfWord &each) { return each.text == text; });
+    return word == words.end() ? nullptr : &*word;
+}
+
 QList<PdfPage> pages(const QString &pdfPath)
 {
     const QString info = run(QStringLiteral("pdfinfo"), {"-f", "1", "-l", "1000", pdfPath});

@@ -20,6 +20,8 @@ struct PdfPage {
 namespace PdfReader {
 
 QList<PdfWord> words(const QString &pdfPath);
+// The first word of that text, or none.
+const PdfWord *find(const QList<PdfWord> &words, const QString &text);
 QList<PdfPage> pages(const QString &pdfPath);
 // The words of one page whose tops lie within half a millimetre of each other, joined by
 // spaces, from the top of the page down.
