@@ -5,9 +5,9 @@
 #include "app/filechooser.h"
 #include "app/longwork.h"
 #include "app/messageboxes.h"
-#include "envelope/envelopesettingsfile.h"
 #include "exchange/exchangefile.h"
 #include "exchange/importplan.h"
+#include "files/datafiles.h"
 #include "import/legacyimport.h"
 
 #include <QFileInfo>
@@ -21,8 +21,7 @@ const QString exportTitle = QStringLiteral(" Exportálás a címjegyzékből");
 bool isDataFile(const QString &path)
 {
     const QFileInfo target(path);
-    for (const QString &name :
-         {AddressFile::addressBook, AddressFile::ownAddress, EnvelopeSettingsFile::fileName}) {
+    for (const QString &name : DataFiles::all()) {
         const QFileInfo dataFile(name);
         if (target.absoluteFilePath() == dataFile.absoluteFilePath() ||
             (target.exists() && target.canonicalFilePath() == dataFile.canonicalFilePath()))

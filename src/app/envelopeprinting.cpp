@@ -3,10 +3,13 @@
 #include "app/messageboxes.h"
 #include "app/printdialogs.h"
 #include "files/fieldtext.h"
+#include "printersetup/printersetupsfile.h"
 #include "printing/enveloperenderer.h"
+#include "printing/queuepaper.h"
 #include "printing/testsheet.h"
 
 #include <QPrinter>
+#include <algorithm>
 
 namespace {
 
@@ -22,11 +25,29 @@ const PrintHandOver::JobKept keptJobNotes{
     QStringLiteral("Ha törli, a borítékok a program nyomtatási feladatában maradnak, és később "
                    "újra nyomtathatók.")};
 
+const QString backToDialog = QStringLiteral("(Nem: vissza a nyomtatási ablakhoz.)");
+
 // A printer set up as the print dialog first shows it.
 void prepare(QPrinter &printer)
 {
     printer.setCopyCount(1);
     printer.setDocName(QStringLiteral("Borítékok"));
+}
+
+// The print dialog opens with the paper that the printer it offers first has set up for the
+// envelope type.
+void presetSetupPaper(QPrinter &printer, int envelopeType)
+{
+    const FileResult<PrinterSetups> setups = PrinterSetupsFile::load();
+    if (!setups || setups->isEmpty())
+        return;
+    const std::optional<EnvelopeFeed> feed = setups->feed(printer.printerName(), envelopeType);
+    if (!feed || !feed->hasOwnPaper())
+        return;
+    if (const auto queue = QueuePaper::read(printer.printerName())) {
+        if (const auto area = queue->areaOf(feed->paper))
+            printer.setPageSize(area->paper);
+    }
 }
 
 } // namespace
@@ -149,33 +170,100 @@ PrintHandOver::Printed EnvelopePrinting::print(const QList<EnvelopePage> &envelo
 {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer);
+    if (!envelopes.isEmpty())
+        presetSetupPaper(printer, envelopes.first().envelopeType);
     for (;;) {
         if (!m_printDialogs.choosePrinter(printer, static_cast<int>(envelopes.size())))
             return PrintHandOver::Printed::Cancelled;
         const QList<EnvelopePage> chosen = PrinterOutput::chosenPages(envelopes, printer);
         if (chosen.isEmpty())
             return PrintHandOver::Printed::Cancelled;
-        const PrintableArea area = PrinterOutput::printableArea(printer);
+        const std::optional<FeedPlan> plan = feedPlan(chosen, printer);
+        if (!plan || !acceptSetupNotes(*plan))
+            continue;
         const QString where = printer.outputFormat() == QPrinter::PdfFormat
                                   ? QStringLiteral("Fájl: „%1”").arg(printer.outputFileName())
                                   : QStringLiteral("Nyomtató: „%1”").arg(printer.printerName());
-        const QString question =
-            where + QStringLiteral(", papír: %1.\n\rMégis nyomtatja? (Nem: vissza a nyomtatási "
-                                   "ablakhoz.)")
-                        .arg(area.paper.name());
-        if (acceptLinesOutside(chosen, area, question))
-            return m_handOver.handOn(EnvelopeRenderer::pages(chosen), printer, area, jobTitle,
-                                     m_job.isOpen() ? keptJobNotes : PrintHandOver::JobKept{});
+        const QString question = where +
+                                 QStringLiteral(", papír: %1.\n\rMégis nyomtatja? ")
+                                     .arg(printer.pageLayout().pageSize().name()) +
+                                 backToDialog;
+        const QString offWhat = plan->usesSetups()
+                                    ? QStringLiteral("a nyomtatható területről vagy a borítékról")
+                                    : QStringLiteral("a nyomtatható területről");
+        if (!acceptLinesOutside(
+                chosen, [&plan](qsizetype i) { return plan->linesOutside(i); }, offWhat, question))
+            continue;
+        QList<PrinterOutput::JobPart> parts;
+        for (const FeedPlan::Part &part : plan->parts())
+            parts.append({part.pages, part.area, part.options});
+        return m_handOver.handOn(parts, printer, jobTitle,
+                                 m_job.isOpen() ? keptJobNotes : PrintHandOver::JobKept{});
     }
+}
+
+std::optional<FeedPlan> EnvelopePrinting::feedPlan(const QList<EnvelopePage> &envelopes,
+                                                   const QPrinter &printer)
+{
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    const FeedPlan::Dialog dialog{toFile ? QString() : printer.printerName(),
+                                  PrinterOutput::printableArea(printer),
+                                  PrinterOutput::dialogOptions(printer)};
+    FileResult<PrinterSetups> setups = toFile ? PrinterSetups{} : PrinterSetupsFile::load();
+    if (!setups) {
+        if (!m_messages.confirm(setups.error()->message() +
+                                    QStringLiteral("\n\rA nyomtatóbeállítások nélkül nyomtatja a "
+                                                   "borítékokat? ") +
+                                    backToDialog,
+                                jobTitle))
+            return std::nullopt;
+        setups = PrinterSetups{};
+    }
+    const bool hasSetup = std::any_of(envelopes.cbegin(), envelopes.cend(), [&](const auto &page) {
+        return setups->feed(dialog.queue, page.envelopeType).has_value();
+    });
+    const std::optional<QueuePaper> queuePaper =
+        hasSetup ? QueuePaper::read(dialog.queue) : std::nullopt;
+    return FeedPlan(envelopes, dialog, *setups, queuePaper);
+}
+
+bool EnvelopePrinting::acceptSetupNotes(const FeedPlan &plan)
+{
+    const QString lineBreak = QStringLiteral("\n\r");
+    if (!plan.misfits().isEmpty() &&
+        !m_messages.confirm(
+            plan.misfits().join(lineBreak) + lineBreak +
+                QStringLiteral("Ezeket a borítékokat beállítás nélkül, a "
+                               "nyomtatási ablakban választott papírra nyomtatja? ") +
+                backToDialog,
+            jobTitle))
+        return false;
+    return plan.differences().isEmpty() ||
+           m_messages.confirm(plan.differences().join(lineBreak) + lineBreak +
+                                  QStringLiteral("A nyomtatási ablakban választottakkal "
+                                                 "nyomtatja? ") +
+                                  backToDialog,
+                              jobTitle);
 }
 
 bool EnvelopePrinting::acceptLinesOutside(const QList<EnvelopePage> &envelopes,
                                           const PrintableArea &area, const QString &question)
 {
+    return acceptLinesOutside(
+        envelopes, [&](qsizetype i) { return EnvelopeRenderer::linesOutside(envelopes[i], area); },
+        QStringLiteral("a nyomtatható területről"), question);
+}
+
+bool EnvelopePrinting::acceptLinesOutside(
+    const QList<EnvelopePage> &envelopes,
+    const std::function<QList<PrintedLine>(qsizetype envelope)> &linesOutside,
+    const QString &offWhat, const QString &question)
+{
     QStringList quoted;
     QStringList recipients;
-    for (const EnvelopePage &envelope : envelopes) {
-        const QList<PrintedLine> outside = EnvelopeRenderer::linesOutside(envelope, area);
+    for (qsizetype i = 0; i < envelopes.size(); ++i) {
+        const EnvelopePage &envelope = envelopes[i];
+        const QList<PrintedLine> outside = linesOutside(i);
         for (const PrintedLine &line : outside)
             quoted.append(u'„' + line.text + u'”');
         if (!outside.isEmpty())
@@ -185,13 +273,14 @@ bool EnvelopePrinting::acceptLinesOutside(const QList<EnvelopePage> &envelopes,
         return true;
     QString which;
     if (envelopes.size() > 1) {
-        which = QStringLiteral("%1 borítékon van a nyomtatható területről kilógó sor: %2.")
-                    .arg(QString::number(recipients.size()), recipients.join(QStringLiteral(", ")));
+        which = QStringLiteral("%1 borítékon van %2 kilógó sor: %3.")
+                    .arg(QString::number(recipients.size()), offWhat,
+                         recipients.join(QStringLiteral(", ")));
     } else if (quoted.size() == 1) {
-        which = QStringLiteral("A(z) %1 sor kilóg a nyomtatható területről.").arg(quoted.first());
+        which = QStringLiteral("A(z) %1 sor kilóg %2.").arg(quoted.first(), offWhat);
     } else {
-        which = QStringLiteral("Ezek a sorok kilógnak a nyomtatható területről: %1.")
-                    .arg(quoted.join(QStringLiteral(", ")));
+        which = QStringLiteral("Ezek a sorok kilógnak %1: %2.")
+                    .arg(offWhat, quoted.join(QStringLiteral(", ")));
     }
     return m_messages.confirm(which + QStringLiteral("\n\r") + question, jobTitle);
 }

@@ -2,11 +2,13 @@
 
 #include "app/printhandover.h"
 #include "printing/envelopepage.h"
+#include "printing/feedplan.h"
 #include "printing/printablearea.h"
 #include "printing/printeroutput.h"
 #include "printing/printjob.h"
 #include "printing/printpage.h"
 
+#include <functional>
 #include <optional>
 
 class LongWork;
@@ -68,6 +70,17 @@ private:
     Outcome addAll(const QList<EnvelopePage> &envelopes);
     bool acceptLinesOutside(const QList<EnvelopePage> &envelopes, const PrintableArea &area,
                             const QString &question);
+    // Names the lines that fall off, each envelope's as linesOutside gives them, and asks.
+    bool
+    acceptLinesOutside(const QList<EnvelopePage> &envelopes,
+                       const std::function<QList<PrintedLine>(qsizetype envelope)> &linesOutside,
+                       const QString &offWhat, const QString &question);
+    // How the envelopes go to the printer chosen in the print dialog under its setups; nothing
+    // when the user goes back to the dialog rather than print without the setups.
+    std::optional<FeedPlan> feedPlan(const QList<EnvelopePage> &envelopes, const QPrinter &printer);
+    // Asks about setups that no longer fit the printer and about what the dialog chose otherwise;
+    // false when the user goes back to the dialog.
+    bool acceptSetupNotes(const FeedPlan &plan);
 
     MessageBoxes &m_messages;
     PrintDialogs &m_printDialogs;

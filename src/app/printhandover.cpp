@@ -5,6 +5,8 @@
 #include "printing/cupsqueue.h"
 #include "printing/printeroutput.h"
 
+#include <algorithm>
+
 namespace {
 
 QString heldText(const HeldJob &held)
@@ -34,10 +36,17 @@ PrintHandOver::Printed PrintHandOver::handOn(const QList<PrintPage> &pages, cons
                                              const PrintableArea &area, const QString &title,
                                              const JobKept &kept)
 {
+    return handOn(QList<PrinterOutput::JobPart>{{pages, area, {}}}, printer, title, kept);
+}
+
+PrintHandOver::Printed PrintHandOver::handOn(const QList<PrinterOutput::JobPart> &parts,
+                                             const QPrinter &printer, const QString &title,
+                                             const JobKept &kept)
+{
     PrinterOutput::Outcome outcome;
     const LongWork::Ended ended =
         m_work.run(QStringLiteral("Nyomtatás"), [&](WorkProgress &progress) {
-            outcome = PrinterOutput::print(pages, printer, area, &progress);
+            outcome = PrinterOutput::print(parts, printer, &progress);
         });
     if (ended == LongWork::Ended::Refused) {
         m_messages.error(QStringLiteral("Egy másik hosszú művelet még tart; a nyomtatás akkor "
@@ -62,7 +71,10 @@ PrintHandOver::Printed PrintHandOver::handOn(const QList<PrintPage> &pages, cons
                                    QStringLiteral("\n\rTörli a feladatot a nyomtatási sorból?") +
                                    ifCancelled,
                                title)) {
-            if (CupsQueue(held->queue).cancel(held->jobId))
+            const CupsQueue queue(held->queue);
+            const bool cancelled = std::all_of(held->jobIds.cbegin(), held->jobIds.cend(),
+                                               [&queue](int jobId) { return queue.cancel(jobId); });
+            if (cancelled)
                 return Printed::Failed;
             m_messages.error(QStringLiteral("A feladat nem törölhető a(z) „%1” nyomtató sorából; "
                                             "a nyomtató elindításakor kinyomtatódik.")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/printablearea.h"
+#include "printing/printeroutput.h"
 #include "printing/printpage.h"
 
 #include <QList>
@@ -29,6 +30,9 @@ public:
 
     Printed handOn(const QList<PrintPage> &pages, const QPrinter &printer,
                    const PrintableArea &area, const QString &title, const JobKept &kept = {});
+    // The same for a job that goes to its queue in parts (see PrinterOutput::JobPart).
+    Printed handOn(const QList<PrinterOutput::JobPart> &parts, const QPrinter &printer,
+                   const QString &title, const JobKept &kept = {});
 
 private:
     MessageBoxes &m_messages;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The program's three data files, each by its bare name in the current folder.
+// The program's data files, each by its bare name in the current folder.
 namespace DataFiles {
 
 // The address book.
@@ -11,10 +12,17 @@ inline const QString addressBook = QStringLiteral("cimz.dat");
 inline const QString ownAddress = QStringLiteral("felad.dat");
 // The offsets of the three envelope types.
 inline const QString envelopeSettings = QStringLiteral("tamrelo.dat");
+// How each printer feeds each envelope type.
+inline const QString printerSetups = QStringLiteral("nyomtatok.dat");
+
+inline QStringList all()
+{
+    return {addressBook, ownAddress, envelopeSettings, printerSetups};
+}
 
 inline bool isDataFile(const QString &name)
 {
-    return name == addressBook || name == ownAddress || name == envelopeSettings;
+    return all().contains(name);
 }
 
 // Whether the file is one of 134-byte address records.

@@ -20,6 +20,7 @@ constexpr std::array kindNames{
     KindNames{Change::Kind::EnvelopeOffsets, u"borítékméretek", "boritekmeretek"},
     KindNames{Change::Kind::Restore, u"visszaállítás", "visszaallitas"},
     KindNames{Change::Kind::Undo, u"visszavonás", "visszavonas"},
+    KindNames{Change::Kind::PrinterSetup, u"nyomtatóbeállítás", "nyomtato"},
 };
 
 const KindNames &namesOf(Change::Kind kind)

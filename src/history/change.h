@@ -16,6 +16,7 @@ struct Change {
         EnvelopeOffsets,
         Restore,
         Undo,
+        PrinterSetup,
     };
 
     Kind kind;

@@ -63,7 +63,7 @@ std::variant<int, PrintFailure> CupsQueue::submit(const QString &pdfPath, const 
                         static_cast<int>(status)};
 }
 
-std::optional<HeldJob> CupsQueue::held(int jobId) const
+std::optional<HeldJob> CupsQueue::held(const QList<int> &jobIds) const
 {
     const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t *)> dest(
         cupsGetNamedDest(CUPS_HTTP_DEFAULT, m_queue.constData(), nullptr),
@@ -73,7 +73,7 @@ std::optional<HeldJob> CupsQueue::held(int jobId) const
             return QString::fromUtf8(cupsGetOption(name, dest->num_options, dest->options));
         };
         if (option("printer-state").toInt() == IPP_PSTATE_STOPPED)
-            return HeldJob{m_name, jobId, HeldJob::Reason::PrinterStopped,
+            return HeldJob{m_name, jobIds, HeldJob::Reason::PrinterStopped,
                            option("printer-state-message")};
     }
     cups_job_t *jobs = nullptr;
@@ -81,10 +81,10 @@ std::optional<HeldJob> CupsQueue::held(int jobId) const
         cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, m_queue.constData(), 0, CUPS_WHICHJOBS_ACTIVE);
     bool isHeld = false;
     for (int i = 0; i < count; ++i)
-        isHeld = isHeld || (jobs[i].id == jobId && jobs[i].state == IPP_JSTATE_HELD);
+        isHeld = isHeld || (jobIds.contains(jobs[i].id) && jobs[i].state == IPP_JSTATE_HELD);
     cupsFreeJobs(count, jobs);
     if (isHeld)
-        return HeldJob{m_name, jobId, HeldJob::Reason::JobHeld, {}};
+        return HeldJob{m_name, jobIds, HeldJob::Reason::JobHeld, {}};
     return std::nullopt;
 }
 

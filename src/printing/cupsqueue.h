@@ -22,8 +22,8 @@ public:
     // Hungarian why the scheduler did not take the job, then its own words and status.
     std::variant<int, PrintFailure> submit(const QString &pdfPath, const QString &title,
                                            const Options &options) const;
-    // The job, when it waits on a stopped printer or is held in the queue.
-    std::optional<HeldJob> held(int jobId) const;
+    // The jobs, when they wait on a stopped printer or one of them is held in the queue.
+    std::optional<HeldJob> held(const QList<int> &jobIds) const;
     // Takes the job off the queue; false when the scheduler refuses.
     bool cancel(int jobId) const;
 

@@ -2,6 +2,7 @@
 
 #include "envelope/envelopetype.h"
 #include "files/fieldtext.h"
+#include "printersetup/feedgeometry.h"
 #include "printing/typesetter.h"
 
 #include <QPainter>
@@ -61,12 +62,12 @@ void registerFontSubstitutes()
 
 namespace {
 
-// The lines of the envelope, with their widths when asked.
-QList<PrintedLine> setLines(const EnvelopePage &page, const QPaintDevice *device, bool withWidths)
+// The lines of the envelope, with their widths when asked, the blocks moved down by the shift.
+QList<PrintedLine> setLines(const EnvelopePage &page, const QPaintDevice *device, bool withWidths,
+                            int shift)
 {
     static const bool substitutesRegistered = (registerFontSubstitutes(), true);
     Q_UNUSED(substitutesRegistered);
-    const int shift = EnvelopeType::byNumber(page.envelopeType).verticalShiftMm;
     const EnvelopeOffsets &offsets = page.offsets;
     const auto trimmed = FieldText::trimmed;
 
@@ -102,24 +103,72 @@ QList<PrintedLine> setLines(const EnvelopePage &page, const QPaintDevice *device
     return setter.lines();
 }
 
-} // namespace
-
-QList<PrintedLine> lines(const EnvelopePage &page, const QPaintDevice *device)
+int shiftOf(const EnvelopePage &page)
 {
-    return setLines(page, device, true);
+    return EnvelopeType::byNumber(page.envelopeType).verticalShiftMm;
 }
 
-void draw(QPainter &painter, const EnvelopePage &page)
+// Drawn in the device's own units, as a line needs no width to be drawn: a job of many envelopes
+// neither sets each text twice nor scales the painter for every line.
+void drawLines(QPainter &painter, const EnvelopePage &page, int shift)
 {
-    // Drawn in the device's own units, as a line needs no width to be drawn: a job of many
-    // envelopes neither sets each text twice nor scales the painter for every line.
     const Typesetter type(painter.device());
-    for (const PrintedLine &line : setLines(page, painter.device(), false)) {
+    for (const PrintedLine &line : setLines(page, painter.device(), false, shift)) {
         painter.setFont(line.font);
         painter.drawText(QPointF(line.box.left() * type.dotsPerMmX(),
                                  (line.box.top() + line.ascent) * type.dotsPerMmY()),
                          line.text);
     }
+}
+
+} // namespace
+
+QList<PrintedLine> lines(const EnvelopePage &page, const QPaintDevice *device)
+{
+    return setLines(page, device, true, shiftOf(page));
+}
+
+void draw(QPainter &painter, const EnvelopePage &page)
+{
+    drawLines(painter, page, shiftOf(page));
+}
+
+void drawFed(QPainter &painter, const EnvelopePage &page, const FeedGeometry &geometry)
+{
+    const Typesetter type(painter.device());
+    const QTransform toDevice = QTransform::fromScale(type.dotsPerMmX(), type.dotsPerMmY());
+    painter.save();
+    painter.setTransform(toDevice.inverted() * geometry.envelopeToSheet() * toDevice, true);
+    drawLines(painter, page, 0);
+    painter.restore();
+}
+
+PrintPage fedPage(const EnvelopePage &envelope, const FeedGeometry &geometry)
+{
+    return {QPageLayout::Portrait,
+            [envelope, geometry](QPainter &painter) { drawFed(painter, envelope, geometry); },
+            true};
+}
+
+QList<PrintedLine> fedLines(const EnvelopePage &page, const FeedGeometry &geometry,
+                            const QPaintDevice *device)
+{
+    QList<PrintedLine> placed = setLines(page, device, true, 0);
+    for (PrintedLine &line : placed)
+        line.box = geometry.envelopeToSheet().mapRect(line.box);
+    return placed;
+}
+
+QList<PrintedLine> linesOutside(const EnvelopePage &page, const FeedGeometry &geometry,
+                                const PrintableArea &area)
+{
+    const QRectF printable = area.rectMm(QPageLayout::Portrait);
+    const QRectF envelope = geometry.envelopeOnSheet();
+    QList<PrintedLine> outside = fedLines(page, geometry, Typesetter::printerResolution());
+    outside.removeIf([&](const PrintedLine &line) {
+        return printable.contains(line.box) && envelope.contains(line.box);
+    });
+    return outside;
 }
 
 PrintPage page(const EnvelopePage &envelope)

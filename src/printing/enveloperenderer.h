@@ -7,6 +7,7 @@
 
 #include <QList>
 
+class FeedGeometry;
 class QPaintDevice;
 class QPainter;
 
@@ -29,6 +30,20 @@ QList<PrintPage> pages(const QList<EnvelopePage> &envelopes);
 // The lines that would fall partly or wholly outside the printable area, measured as a
 // high-resolution printer sets them.
 QList<PrintedLine> linesOutside(const EnvelopePage &page, const PrintableArea &area);
+
+// An envelope fed as a printer's setup says: drawn on the upright sheet from the paper's corner,
+// each block at its offsets from the envelope's own edges plus the feed's correction. The type's
+// vertical shift belongs to the sheet printed from the printable area's corner, not to a fed
+// envelope.
+void drawFed(QPainter &painter, const EnvelopePage &page, const FeedGeometry &geometry);
+PrintPage fedPage(const EnvelopePage &envelope, const FeedGeometry &geometry);
+// The lines of the fed envelope with their boxes in millimetres on the sheet.
+QList<PrintedLine> fedLines(const EnvelopePage &page, const FeedGeometry &geometry,
+                            const QPaintDevice *device);
+// The lines of the fed envelope that fall outside the printable area or off the envelope, with
+// their boxes on the sheet.
+QList<PrintedLine> linesOutside(const EnvelopePage &page, const FeedGeometry &geometry,
+                                const PrintableArea &area);
 
 // Makes the printing face resolve to Times New Roman, or to a serif face with its metrics.
 void registerFontSubstitutes();

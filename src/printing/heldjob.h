@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // A job the print system took but keeps waiting: its queue's printer is stopped, or the job is
@@ -8,7 +9,9 @@ struct HeldJob {
     enum class Reason { PrinterStopped, JobHeld };
 
     QString queue;
-    int jobId = 0;
+    // The jobs of the program's one print job: more than one where its envelopes go on different
+    // papers or trays.
+    QList<int> jobIds;
     Reason reason = Reason::PrinterStopped;
     // The printer's own word on why it stopped, when it gives one.
     QString printerMessage;

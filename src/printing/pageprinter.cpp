@@ -29,7 +29,8 @@ std::optional<PrintFailure> print(QPagedPaintDevice &device, const QList<PrintPa
         const bool pageStarted = i == 0 ? painter.begin(&device) : device.newPage();
         if (!pageStarted)
             return PrintFailure{QStringLiteral("A nyomtató nem indítható el.")};
-        const QMarginsF margins = area.margins(pages[i].orientation);
+        const QMarginsF margins =
+            pages[i].fromPaperCorner ? QMarginsF() : area.margins(pages[i].orientation);
         painter.save();
         painter.translate(margins.left() * device.logicalDpiX() / 72.0,
                           margins.top() * device.logicalDpiY() / 72.0);

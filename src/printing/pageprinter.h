@@ -11,7 +11,7 @@ class QPagedPaintDevice;
 class WorkProgress;
 
 // Prints the pages of a job onto a paged device, each page in its own orientation and with its
-// origin at the top-left corner of the printable area.
+// origin at the top-left corner of the printable area, or of the paper where the page says so.
 namespace PagePrinter {
 
 // The device paints from the paper's corner (as a QPdfWriter without margins does). The progress

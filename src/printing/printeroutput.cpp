@@ -8,6 +8,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace PrinterOutput {
 
@@ -38,14 +39,54 @@ CupsQueue::Options jobOptions(const QPrinter &printer)
         options.emplaceBack("sides", "one-sided");
         break;
     }
-    const QStringList dialogOptions =
-        printer.printEngine()->property(cupsOptionsKey).toStringList();
-    for (qsizetype i = 0; i + 1 < dialogOptions.size(); i += 2)
-        options.emplaceBack(dialogOptions[i].toUtf8(), dialogOptions[i + 1].toUtf8());
+    options.append(dialogOptions(printer));
+    return options;
+}
+
+// Sets the option, in place of one of that name.
+void setOption(CupsQueue::Options &options, const QByteArray &name, const QByteArray &value)
+{
+    for (auto &[key, current] : options) {
+        if (key == name) {
+            current = value;
+            return;
+        }
+    }
+    options.emplaceBack(name, value);
+}
+
+bool hasOption(const CupsQueue::Options &options, const QByteArray &name)
+{
+    return std::any_of(options.cbegin(), options.cend(),
+                       [&name](const auto &option) { return option.first == name; });
+}
+
+// The job's options: the dialog's, a part's, and what keeps every page at its size: no filter
+// fits it to the page, and a driver that would shrink it into its borders is told not to.
+CupsQueue::Options optionsOf(const QPrinter &printer, const JobPart &part,
+                             const std::optional<QueuePaper> &queuePaper)
+{
+    CupsQueue::Options options = jobOptions(printer);
+    for (const auto &[name, value] : part.options)
+        setOption(options, name, value);
+    if (!hasOption(options, "print-scaling") && !hasOption(options, "fit-to-page"))
+        options.emplaceBack("print-scaling", "none");
+    if (const auto keepSize = queuePaper ? queuePaper->keepSizeChoice() : std::nullopt;
+        keepSize && !hasOption(options, keepSize->first))
+        options.append(*keepSize);
     return options;
 }
 
 } // namespace
+
+CupsQueue::Options dialogOptions(const QPrinter &printer)
+{
+    CupsQueue::Options options;
+    const QStringList set = printer.printEngine()->property(cupsOptionsKey).toStringList();
+    for (qsizetype i = 0; i + 1 < set.size(); i += 2)
+        options.emplaceBack(set[i].toUtf8(), set[i + 1].toUtf8());
+    return options;
+}
 
 PrintableArea printableArea(const QPrinter &printer)
 {
@@ -67,22 +108,49 @@ PrintableArea printableArea(const QPrinter &printer)
 Outcome print(const QList<PrintPage> &pages, const QPrinter &printer, const PrintableArea &area,
               WorkProgress *progress)
 {
-    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
-    const QTemporaryDir folder;
-    const QString pdf =
-        toFile ? printer.outputFileName() : folder.filePath(QStringLiteral("job.pdf"));
-    if (auto failure = PagePrinter::writePdf(pdf, pages, area, progress, printer.docName())) {
+    return print(QList<JobPart>{{pages, area, {}}}, printer, progress);
+}
+
+Outcome print(const QList<JobPart> &parts, const QPrinter &printer, WorkProgress *progress)
+{
+    if (parts.isEmpty())
+        return {};
+    const auto notWritten = [progress](const PrintFailure &failure) -> Outcome {
         if (progress && progress->isCancelled())
             return {true, {}, {}};
         return {false, failure, {}};
-    }
-    if (toFile)
+    };
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        QList<PrintPage> pages;
+        for (const JobPart &part : parts)
+            pages.append(part.pages);
+        if (auto failure = PagePrinter::writePdf(printer.outputFileName(), pages,
+                                                 parts.first().area, progress, printer.docName()))
+            return notWritten(*failure);
         return {};
+    }
+    const QTemporaryDir folder;
+    QStringList pdfs;
+    for (const JobPart &part : parts) {
+        pdfs.append(folder.filePath(QStringLiteral("job%1.pdf").arg(pdfs.size())));
+        if (auto failure = PagePrinter::writePdf(pdfs.last(), part.pages, part.area, progress,
+                                                 printer.docName()))
+            return notWritten(*failure);
+    }
     const CupsQueue queue(printer.printerName());
-    const auto submitted = queue.submit(pdf, printer.docName(), jobOptions(printer));
-    if (const auto *failure = std::get_if<PrintFailure>(&submitted))
-        return {false, *failure, {}};
-    return {false, {}, queue.held(std::get<int>(submitted))};
+    const std::optional<QueuePaper> queuePaper = QueuePaper::read(printer.printerName());
+    QList<int> jobIds;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const auto submitted =
+            queue.submit(pdfs[i], printer.docName(), optionsOf(printer, parts[i], queuePaper));
+        if (const auto *failure = std::get_if<PrintFailure>(&submitted)) {
+            for (const int jobId : jobIds)
+                queue.cancel(jobId);
+            return {false, *failure, {}};
+        }
+        jobIds.append(std::get<int>(submitted));
+    }
+    return {false, {}, queue.held(jobIds)};
 }
 
 } // namespace PrinterOutput

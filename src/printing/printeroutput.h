@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/cupsqueue.h"
 #include "printing/heldjob.h"
 #include "printing/printablearea.h"
 #include "printing/printfailure.h"
@@ -26,10 +27,25 @@ struct Outcome {
     std::optional<HeldJob> held;
 };
 
+// A run of pages that goes to a queue as one job: on its paper, with what it asks of the queue
+// beyond the print dialog's choices (a printer setup's paper, tray and media type).
+struct JobPart {
+    QList<PrintPage> pages;
+    PrintableArea area;
+    CupsQueue::Options options;
+};
+
 // The job and the PDF carry the printer's document name. The progress counts the pages drawn;
 // cancelled while drawing, nothing is written or sent.
 Outcome print(const QList<PrintPage> &pages, const QPrinter &printer, const PrintableArea &area,
               WorkProgress *progress = nullptr);
+// The parts go to the queue as one job each, in order, once every page of every part is drawn; a
+// part the queue does not take takes the parts before it back off the queue. Into a PDF file they
+// go as one file.
+Outcome print(const QList<JobPart> &parts, const QPrinter &printer,
+              WorkProgress *progress = nullptr);
+// The options the print dialog set, as name and value pairs.
+CupsQueue::Options dialogOptions(const QPrinter &printer);
 
 // Where the printer prints: the paper chosen, and for a CUPS queue the margins its PPD gives for
 // that paper, exactly, turned the queue's way; a PDF file is printed to its edges.

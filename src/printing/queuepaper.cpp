@@ -1,10 +1,13 @@
 #include "printing/queuepaper.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -12,6 +15,43 @@ namespace {
 
 // Within this a paper in the print dialog is the PPD's paper of that size, in points.
 constexpr double sameSize = 1.0;
+constexpr double millimetresPerPoint = 25.4 / 72;
+
+// The envelopes of ISO 269 and the common American ones, short side by long side in mm.
+constexpr std::array<std::pair<double, double>, 12> envelopeSizes{{
+    {114, 162},
+    {162, 229},
+    {114, 229},
+    {110, 220},
+    {81, 114},
+    {229, 324},
+    {125, 176},
+    {176, 250},
+    {105, 241},
+    {98.4, 190.5},
+    {98.4, 225.4},
+    {120, 235},
+}};
+
+bool isEnvelopeSize(const QSizeF &mm)
+{
+    const double shortSide = std::min(mm.width(), mm.height());
+    const double longSide = std::max(mm.width(), mm.height());
+    return std::any_of(envelopeSizes.cbegin(), envelopeSizes.cend(), [&](const auto &size) {
+        return std::abs(size.first - shortSide) <= 1 && std::abs(size.second - longSide) <= 1;
+    });
+}
+
+QList<QueuePaper::Choice> choicesOf(const ppd_option_t *option)
+{
+    QList<QueuePaper::Choice> choices;
+    if (!option)
+        return choices;
+    for (int i = 0; i < option->num_choices; ++i)
+        choices.append({QString::fromUtf8(option->choices[i].choice),
+                        QString::fromUtf8(option->choices[i].text)});
+    return choices;
+}
 
 } // namespace
 
@@ -68,6 +108,14 @@ std::optional<QueuePaper> QueuePaper::read(const QString &queue)
     }
     if (paper.m_papers.isEmpty())
         return std::nullopt;
+    paper.m_customSize = ppd->variable_sizes != 0;
+    const float *custom = ppd->custom_margins;
+    paper.m_customMargins = QMarginsF(custom[0], custom[3], custom[2], custom[1]);
+    paper.m_trays = choicesOf(ppdFindOption(ppd.get(), "InputSlot"));
+    paper.m_mediaTypes = choicesOf(ppdFindOption(ppd.get(), "MediaType"));
+    if (ppd_option_t *shrink = ppdFindOption(ppd.get(), "StpiShrinkOutput");
+        shrink && ppdFindChoice(shrink, "Crop"))
+        paper.m_keepSize = std::pair<QByteArray, QByteArray>("StpiShrinkOutput", "Crop");
     return paper;
 }
 #pragma GCC diagnostic pop
@@ -91,5 +139,56 @@ std::optional<PrintableArea> QueuePaper::area(const QPageSize &wanted) const
             std::abs(size.height() - wantedSize.height()) <= sameSize)
             return PrintableArea{wanted, paper.uprightMargins, m_turn};
     }
+    if (m_customSize && wanted.key().startsWith(QStringLiteral("Custom.")))
+        return PrintableArea{wanted, m_customMargins, m_turn};
     return std::nullopt;
+}
+
+std::optional<PrintableArea> QueuePaper::areaOf(const QString &key) const
+{
+    for (const Paper &paper : m_papers) {
+        if (paper.ppdName == key)
+            return PrintableArea{paper.size, paper.uprightMargins, m_turn};
+    }
+    static const QRegularExpression custom(QStringLiteral(R"(^Custom\.([0-9.]+)x([0-9.]+)mm$)"));
+    const QRegularExpressionMatch match = custom.match(key);
+    if (!m_customSize || !match.hasMatch())
+        return std::nullopt;
+    const QSizeF size(match.captured(1).toDouble(), match.captured(2).toDouble());
+    if (size.isEmpty())
+        return std::nullopt;
+    return PrintableArea{QPageSize(size, QPageSize::Millimeter, key), m_customMargins, m_turn};
+}
+
+QList<QueuePaper::NamedPaper> QueuePaper::envelopePapers() const
+{
+    // A drawing printer's "Env" papers can be posters: an envelope fits a hand.
+    constexpr double largestEnvelope = 360;
+    QList<NamedPaper> envelopes;
+    for (const Paper &paper : m_papers) {
+        const QSizeF mm = paper.size.size(QPageSize::Point) * millimetresPerPoint;
+        const bool named = paper.ppdName.startsWith(QStringLiteral("Env"));
+        if ((named || isEnvelopeSize(mm)) && std::max(mm.width(), mm.height()) <= largestEnvelope)
+            envelopes.append({paper.ppdName, paper.size.name(), mm});
+    }
+    return envelopes;
+}
+
+bool QueuePaper::hasPaper(const QString &key) const
+{
+    if (m_customSize && key.startsWith(QStringLiteral("Custom.")))
+        return true;
+    return std::any_of(m_papers.cbegin(), m_papers.cend(),
+                       [&key](const Paper &paper) { return paper.ppdName == key; });
+}
+
+QString QueuePaper::defaultPaperKey() const
+{
+    return m_papers[m_default].ppdName;
+}
+
+QString QueuePaper::customPaperKey(const QSizeF &sizeMm)
+{
+    return QStringLiteral("Custom.%1x%2mm")
+        .arg(QString::number(sizeMm.width()), QString::number(sizeMm.height()));
 }
