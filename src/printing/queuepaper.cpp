@@ -81,8 +81,16 @@ std::optional<QueuePaper> QueuePaper::read(const QString &queue)
     const char *ppdPath = cupsGetPPD(name.constData());
     if (!ppdPath)
         return std::nullopt;
-    const std::unique_ptr<ppd_file_t, decltype(&ppdClose)> ppd(ppdOpenFile(ppdPath), &ppdClose);
-    QFile::remove(QString::fromLocal8Bit(ppdPath));
+    const QString path = QString::fromLocal8Bit(ppdPath);
+    std::optional<QueuePaper> paper = fromPpdFile(path);
+    QFile::remove(path);
+    return paper;
+}
+
+std::optional<QueuePaper> QueuePaper::fromPpdFile(const QString &path)
+{
+    const std::unique_ptr<ppd_file_t, decltype(&ppdClose)> ppd(
+        ppdOpenFile(QFile::encodeName(path).constData()), &ppdClose);
     if (!ppd || ppd->num_sizes <= 0)
         return std::nullopt;
 

@@ -34,6 +34,8 @@ public:
     static QString defaultQueue();
     // Nothing when the scheduler cannot be reached or the queue has no PPD.
     static std::optional<QueuePaper> read(const QString &queue);
+    // The same from a PPD file.
+    static std::optional<QueuePaper> fromPpdFile(const QString &path);
 
     PrintableArea::LandscapeTurn landscapeTurn() const { return m_turn; }
     // The printable area of the queue's default paper.
