@@ -9,7 +9,9 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libcup
 for purpose in "$@"; do
     case "$purpose" in
         build) ;;
-        test) packages+=(poppler-utils cups cups-client cups-filters) ;;
+        # The printer drivers give the PPDs of the real printers the printing tests print to.
+        test) packages+=(poppler-utils cups cups-client cups-filters printer-driver-postscript-hp
+                         printer-driver-gutenprint) ;;
         bench) packages+=(libbenchmark-dev) ;;
         fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
         package) packages+=(dpkg-dev file desktop-file-utils appstream) ;;

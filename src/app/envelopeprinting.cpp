@@ -46,7 +46,7 @@ void presetSetupPaper(QPrinter &printer, int envelopeType)
         return;
     if (const auto queue = QueuePaper::read(printer.printerName())) {
         if (const auto area = queue->areaOf(feed->paper))
-            printer.setPageSize(area->paper);
+            printer.setPageSize(QueuePaper::asListed(area->paper));
     }
 }
 

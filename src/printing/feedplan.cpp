@@ -64,7 +64,7 @@ void FeedPlan::noteOnce(QStringList &notes, const QString &note)
 FeedPlan::Route FeedPlan::routeOf(const EnvelopePage &envelope, const PrinterSetups &setups,
                                   const std::optional<QueuePaper> &queuePaper)
 {
-    const Route unfed{m_dialog.area, {}, std::nullopt};
+    const Route unfed{m_dialog.area, m_dialog.area.paper.key(), {}, std::nullopt};
     const std::optional<EnvelopeFeed> feed =
         m_dialog.queue.isEmpty() ? std::nullopt
                                  : setups.feed(m_dialog.queue, envelope.envelopeType);
@@ -94,16 +94,20 @@ FeedPlan::Route FeedPlan::routeOf(const EnvelopePage &envelope, const PrinterSet
                           .arg(feed->mediaType));
 
     const QString differs = QStringLiteral("A(z) „%1” beállítása ").arg(type.name);
-    Route route{ownPaper.value_or(m_dialog.area), {}, std::nullopt};
-    const QString dialogPaper = m_dialog.area.paper.key();
-    if (ownPaper && dialogPaper != feed->paper) {
+    Route route = unfed;
+    if (ownPaper) {
+        route.area = *ownPaper;
+        route.paperKey = feed->paper;
+    }
+    if (ownPaper && m_dialog.area.paper.key() != feed->paper) {
         noteOnce(m_differences,
                  differs + QStringLiteral("„%1” papírt ír elő, a nyomtatási ablakban „%2” van "
                                           "kiválasztva.")
                                .arg(ownPaper->paper.name(), m_dialog.area.paper.name()));
         route.area = m_dialog.area;
+        route.paperKey = m_dialog.area.paper.key();
     }
-    route.options.emplaceBack("media", route.area.paper.key().toUtf8());
+    route.options.emplaceBack("media", route.paperKey.toUtf8());
     const auto chosen = [&](const QByteArray &option, const QString &setupChoice,
                             const QList<QueuePaper::Choice> &choices, const QString &what) {
         if (setupChoice.isEmpty())
@@ -150,8 +154,8 @@ QList<FeedPlan::Part> FeedPlan::parts() const
         const PrintPage page = route.geometry
                                    ? EnvelopeRenderer::fedPage(m_envelopes[i], *route.geometry)
                                    : EnvelopeRenderer::page(m_envelopes[i]);
-        const bool joins = !parts.isEmpty() && parts.last().options == route.options &&
-                           parts.last().area.paper.key() == route.area.paper.key();
+        const bool joins = !parts.isEmpty() && i > 0 && m_routes[i - 1].options == route.options &&
+                           m_routes[i - 1].paperKey == route.paperKey;
         if (joins)
             parts.last().pages.append(page);
         else

@@ -56,6 +56,8 @@ public:
 private:
     struct Route {
         PrintableArea area;
+        // The paper's name for the queue: the PPD's.
+        QString paperKey;
         CupsQueue::Options options;
         std::optional<FeedGeometry> geometry;
     };

@@ -111,7 +111,8 @@ std::optional<QueuePaper> QueuePaper::fromPpdFile(const QString &path)
         // The imageable area counts from the sheet's lower left corner.
         paper.m_papers.append(
             {QString::fromUtf8(size.name),
-             QPageSize(QSizeF(size.width, size.length), QPageSize::Point, text),
+             QPageSize(QSizeF(size.width, size.length), QPageSize::Point, text,
+                       QPageSize::ExactMatch),
              QMarginsF(size.left, size.length - size.top, size.width - size.right, size.bottom)});
     }
     if (paper.m_papers.isEmpty())
@@ -165,7 +166,13 @@ std::optional<PrintableArea> QueuePaper::areaOf(const QString &key) const
     const QSizeF size(match.captured(1).toDouble(), match.captured(2).toDouble());
     if (size.isEmpty())
         return std::nullopt;
-    return PrintableArea{QPageSize(size, QPageSize::Millimeter, key), m_customMargins, m_turn};
+    return PrintableArea{QPageSize(size, QPageSize::Millimeter, key, QPageSize::ExactMatch),
+                         m_customMargins, m_turn};
+}
+
+QPageSize QueuePaper::asListed(const QPageSize &paper)
+{
+    return QPageSize(paper.size(QPageSize::Point), QPageSize::Point, paper.name());
 }
 
 QList<QueuePaper::NamedPaper> QueuePaper::envelopePapers() const

@@ -47,6 +47,9 @@ public:
     // The printable area of the paper the PPD names so, or of a paper of any size
     // ("Custom.114x229mm") where the printer takes one; nothing for a paper it does not know.
     std::optional<PrintableArea> areaOf(const QString &key) const;
+    // The paper as a print dialog offers it: a printer's list matches a paper of a standard
+    // size by that size, to the whole point, where the PPD's exact size may differ a little.
+    static QPageSize asListed(const QPageSize &paper);
     // The papers that are envelopes: named so, or of a standard envelope size.
     QList<NamedPaper> envelopePapers() const;
     bool hasPaper(const QString &key) const;

@@ -13,8 +13,16 @@
 #                     12.48 bottom
 #   tamrelo-usletter  prints on Letter unless told otherwise, leaving 18 pt left and right and
 #                     36 pt top and bottom
-# Every printer takes A4 and Letter; the queues sort after tamrelo-margins, which the print dialog
-# offers first unless a test names another default.
+# Queues of real printers, from the PPDs their Debian drivers give, each handing on the PDF that
+# the scheduler's own filter (pdftopdf) makes for that printer from a job and its options:
+#   tamrelo-ppd-hp4250    HP LaserJet 4250 PostScript: Letter by default, envelopes (EnvDL,
+#                         EnvC5, Env10) upright, a manual tray, an Envelope media type, Plus90
+#   tamrelo-ppd-t2500     HP Designjet T2500 PostScript: A4, a manual feed, Minus90
+#   tamrelo-ppd-c88       Epson Stylus C88 through Gutenprint: Letter by default, C5/C6/DL
+#                         envelopes, any size, and a driver that shrinks pages unless told
+#                         StpiShrinkOutput=Crop
+# Every test printer takes A4 and Letter; the queues sort after tamrelo-margins, which the print
+# dialog offers first unless a test names another default.
 # Usage: cups-queue.sh start|stop FOLDER
 set -euo pipefail
 
@@ -159,8 +167,25 @@ ppd "12 20 587 824" Minus90 > "$root/ppd/tamrelo-turned.ppd"
 ppd "0 0 595 842" Plus90 DuplexNoTumble > "$root/ppd/tamrelo-twosided.ppd"
 ppd "9.72 12.48 587.63 824.36" Plus90 > "$root/ppd/tamrelo-subpoint.ppd"
 ppd "18 36 577 806" Plus90 "" Letter "18 36 594 756" > "$root/ppd/tamrelo-usletter.ppd"
-for queue in tamrelo-whole tamrelo-margins tamrelo-turned tamrelo-twosided tamrelo-subpoint \
-    tamrelo-usletter; do
+# A real printer's PPD from its driver, ending its filter chain at the PDF the printer is sent.
+real_ppd() {
+    "/usr/lib/cups/driver/$1" cat "$2"
+    echo '*cupsFilter2: "application/vnd.cups-pdf application/pdf 0 -"'
+}
+queues=(tamrelo-whole tamrelo-margins tamrelo-turned tamrelo-twosided tamrelo-subpoint
+        tamrelo-usletter)
+while read -r queue driver model; do
+    if real_ppd "$driver" "$model" > "$root/ppd/$queue.ppd" 2>/dev/null; then
+        queues+=("$queue")
+    else
+        echo "cups-queue.sh: no $model: the printer drivers are not installed" >&2
+    fi
+done <<QUEUES
+tamrelo-ppd-hp4250 postscript-hp postscript-hp:0/ppd/hplip/HP/hp-laserjet_4250-ps.ppd
+tamrelo-ppd-t2500 postscript-hp postscript-hp:0/ppd/hplip/HP/hp-designjet_t2500-postscript.ppd
+tamrelo-ppd-c88 gutenprint.5.3 gutenprint.5.3://escp2-c88/expert
+QUEUES
+for queue in "${queues[@]}"; do
     lpadmin -p "$queue" -E -v "tamrelo-pdf:$root/out/$queue.pdf" -P "$root/ppd/$queue.ppd" 2>/dev/null
 done
 lpstat -p

@@ -1,0 +1,263 @@
+#include "envelope/envelopetype.h"
+#include "printersetup/feedgeometry.h"
+#include "printersetup/printersetups.h"
+#include "printersetup/printersetupsfile.h"
+#include "printing/cupsfixture.h"
+#include "support/pdfreader.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTest>
+
+using Answer = MessageBoxes::Answer;
+using Alignment = EnvelopeFeed::Alignment;
+using Edge = EnvelopeFeed::LeadingEdge;
+
+namespace {
+
+// The options the queue's backend was given for the last job, by name.
+QMap<QString, QString> printedOptions(const QString &queue)
+{
+    QFile file(printedFile(queue) + QStringLiteral(".options"));
+    QMap<QString, QString> options;
+    if (!file.open(QIODevice::ReadOnly))
+        return options;
+    for (const QString &option : QString::fromUtf8(file.readAll()).simplified().split(u' ')) {
+        const qsizetype equals = option.indexOf(u'=');
+        if (equals > 0)
+            options.insert(option.left(equals), option.mid(equals + 1));
+    }
+    return options;
+}
+
+EnvelopeFeed feed(const QString &paper, QSizeF paperSize, Alignment alignment, Edge edge,
+                  bool turned, QPointF correction = {})
+{
+    EnvelopeFeed fed;
+    fed.paper = paper;
+    fed.paperSizeMm = paperSize;
+    fed.alignment = alignment;
+    fed.leadingEdge = edge;
+    fed.turned = turned;
+    fed.correctionMm = correction;
+    return fed;
+}
+
+void writeSetup(const QString &queue, int envelopeType, const EnvelopeFeed &fed)
+{
+    PrinterSetups setups;
+    setups.setFeed(queue, envelopeType, fed);
+    WorkDir::writeFile(PrinterSetupsFile::fileName, setups.toText());
+}
+
+// The next print dialog chooses the queue with the paper it opens with for the setup (the
+// queue's default where the setup keeps it), and answers OK.
+void chooseWithPaper(CupsFixture &f, const QString &queue, const QString &paper)
+{
+    f.dialogs.answerPrintDialog([queue, paper](QPrinter &printer) {
+        printer.setPrinterName(queue);
+        const std::optional<QueuePaper> described = QueuePaper::read(queue);
+        const QString key = paper.isEmpty() ? described->defaultPaperKey() : paper;
+        printer.setPageSize(QueuePaper::asListed(described->areaOf(key)->paper));
+        return printer.isValid();
+    });
+}
+
+} // namespace
+
+// Envelopes printed under printer setups through the private scheduler's queues made from real
+// printers' PPDs, read back from the PDF each printer receives and measured on the envelope.
+class TestSetupPrint : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void blocksLandOnTheEnvelope_data();
+    void blocksLandOnTheEnvelope();
+    void aSetupThePrinterNoLongerFitsWaitsForTheUser_data();
+    void aSetupThePrinterNoLongerFitsWaitsForTheUser();
+    void anotherPaperChosenInTheDialogIsAskedAbout();
+    void everyJobKeepsItsSizeOnAShrinkingDriver();
+};
+
+void TestSetupPrint::initTestCase()
+{
+    REQUIRE_PRIVATE_QUEUES();
+    if (!QFile::exists(cupsDir() + QStringLiteral("/ppd/tamrelo-ppd-hp4250.ppd")))
+        QFAIL("the queues of real printers are missing: install the printer drivers");
+}
+
+void TestSetupPrint::blocksLandOnTheEnvelope_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<int>("envelopeType");
+    QTest::addColumn<EnvelopeFeed>("fed");
+    QTest::addColumn<QString>("tray");
+    QTest::addColumn<QString>("mediaType");
+    const QSizeF dl(110, 220);
+    const QSizeF c5(162, 229);
+    const QString hp = QStringLiteral("tamrelo-ppd-hp4250");
+    const QString t2500 = QStringLiteral("tamrelo-ppd-t2500");
+    const QString c88 = QStringLiteral("tamrelo-ppd-c88");
+    const auto add = [](const char *name, const QString &queue, int type, const EnvelopeFeed &fed,
+                        const QString &tray = {}, const QString &mediaType = {}) {
+        QTest::newRow(name) << queue << type << fed << tray << mediaType;
+    };
+    add("HP 4250, cheque type on its own DL paper from the manual tray", hp, 3,
+        feed("EnvDL", dl, Alignment::Left, Edge::Short, false), "Tray1_Man", "Envelope");
+    add("HP 4250, C5 on its own paper", hp, 2,
+        feed("EnvC5", c5, Alignment::Left, Edge::Short, false));
+    add("HP 4250, C6 centred on the default Letter", hp, 1,
+        feed({}, {}, Alignment::Centre, Edge::Short, false));
+    add("HP 4250, C6 centred on Letter, turned", hp, 1,
+        feed({}, {}, Alignment::Centre, Edge::Short, true));
+    add("HP 4250, C5 on its own paper with a correction", hp, 2,
+        feed("EnvC5", c5, Alignment::Left, Edge::Short, false, {1.5, 0.8}));
+    add("Designjet T2500 (Minus90), C6 centred on A4, long edge first", t2500, 1,
+        feed({}, {}, Alignment::Centre, Edge::Long, false), "ManualFeed");
+    add("Designjet T2500, C5 against the right of A4, turned", t2500, 2,
+        feed({}, {}, Alignment::Right, Edge::Short, true));
+    add("Gutenprint C88, cheque type on DL", c88, 3,
+        feed("DL", dl, Alignment::Left, Edge::Short, false));
+    add("Gutenprint C88, C6 centred on Letter with a correction", c88, 1,
+        feed({}, {}, Alignment::Centre, Edge::Short, false, {-1.2, 2.5}));
+}
+
+void TestSetupPrint::blocksLandOnTheEnvelope()
+{
+    QFETCH(QString, queue);
+    QFETCH(int, envelopeType);
+    QFETCH(EnvelopeFeed, fed);
+    QFETCH(QString, tray);
+    QFETCH(QString, mediaType);
+    fed.tray = tray;
+    fed.mediaType = mediaType;
+    CupsFixture f;
+    writeSetup(queue, envelopeType, fed);
+    f.option(envelopeType - 1)->click();
+    QFile::remove(printedFile(queue));
+    chooseWithPaper(f, queue, fed.paper);
+    f.print(Answer::No);
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
+
+    // The envelope as the setup lies it on the sheet the printer receives, upright, at the size
+    // the printer's PPD gives the job's paper (the PDF's own sizes are read in whole points).
+    QCOMPARE(PdfReader::pages(printedFile(queue)).size(), 1);
+    const QMap<QString, QString> options = printedOptions(queue);
+    const QSizeF paper =
+        QueuePaper::read(queue)->areaOf(options.value("media"))->paper.size(QPageSize::Millimeter);
+    const QSizeF sheet = paper.width() < paper.height() ? paper : paper.transposed();
+    // An envelope paper is the envelope.
+    const QSizeF envelope =
+        fed.hasOwnPaper() ? sheet.transposed() : EnvelopeType::byNumber(envelopeType).sizeMm;
+    const FeedGeometry geometry(fed, envelope, sheet);
+    const QTransform toEnvelope = geometry.edgesToSheet().inverted();
+
+    const QList<PdfWord> words = PdfReader::words(printedFile(queue));
+    const PdfWord *sender = PdfReader::find(words, "Szabó");
+    const PdfWord *recipient = PdfReader::find(words, "Kovács");
+    QVERIFY(sender && recipient);
+    const EnvelopeOffsets offsets = f.window.state().offsets;
+    const QPointF correction = fed.correctionMm;
+    const QPointF senderAt = toEnvelope.mapRect(sender->box).topLeft();
+    const QPointF recipientAt = toEnvelope.mapRect(recipient->box).topLeft();
+    const QPointF expectedSender = QPointF(offsets.senderLeft, offsets.senderTop) + correction;
+    const QPointF expectedRecipient =
+        QPointF(offsets.recipientLeft, offsets.recipientTop) + correction;
+    qInfo("%s, type %d on %.1f x %.1f mm: sender at %.2f/%.2f mm on the envelope (expected "
+          "%.2f/%.2f), recipient at %.2f/%.2f (expected %.2f/%.2f)",
+          qPrintable(queue), envelopeType, sheet.width(), sheet.height(), senderAt.x(),
+          senderAt.y(), expectedSender.x(), expectedSender.y(), recipientAt.x(), recipientAt.y(),
+          expectedRecipient.x(), expectedRecipient.y());
+    for (const auto &[at, expected] :
+         {std::pair{senderAt, expectedSender}, std::pair{recipientAt, expectedRecipient}}) {
+        QCOMPARE_LE(std::abs(at.x() - expected.x()), 0.1);
+        QCOMPARE_LE(std::abs(at.y() - expected.y()), 0.1);
+    }
+
+    if (fed.hasOwnPaper())
+        QCOMPARE(options.value("media"), fed.paper);
+    QCOMPARE(options.value("InputSlot"), tray);
+    QCOMPARE(options.value("MediaType"), mediaType);
+    QCOMPARE(options.value("sides"), QStringLiteral("one-sided"));
+    QCOMPARE(options.value("orientation-requested"), QStringLiteral("3"));
+    QCOMPARE(options.value("print-scaling"), QStringLiteral("none"));
+}
+
+void TestSetupPrint::aSetupThePrinterNoLongerFitsWaitsForTheUser_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("back to the dialog, cancelled there") << Answer::No;
+    QTest::newRow("printed without the setup") << Answer::Yes;
+}
+
+void TestSetupPrint::aSetupThePrinterNoLongerFitsWaitsForTheUser()
+{
+    QFETCH(Answer, answer);
+    const QString queue = QStringLiteral("tamrelo-ppd-hp4250");
+    CupsFixture f;
+    // The HP PPD lists no C6 envelope paper.
+    writeSetup(queue, 1, feed("EnvC6", QSizeF(114, 162), Alignment::Left, Edge::Short, false));
+    QFile::remove(printedFile(queue));
+    const int jobsBefore = receivedJobs(queue);
+    chooseWithPaper(f, queue, {});
+    f.dialogs.answer({Answer::No, answer});
+    f.print(Answer::No);
+    QCOMPARE(f.dialogs.asked().size(), 2);
+    QCOMPARE(f.dialogs.asked()[1].text,
+             QStringLiteral("A(z) „tamrelo-ppd-hp4250” nyomtató „C6 Normál boríték” beállítása "
+                            "már nem illik a nyomtatóhoz: a nyomtató már nem ismeri a(z) „EnvC6” "
+                            "papírt.\n\rEzeket a borítékokat beállítás nélkül, a nyomtatási "
+                            "ablakban választott papírra nyomtatja? (Nem: vissza a nyomtatási "
+                            "ablakhoz.)"));
+    if (answer == Answer::No) {
+        // The dialog opened again and, with no answer left, was cancelled: nothing printed.
+        QCOMPARE(f.dialogs.printDialogPageCounts().size(), 2);
+        QTest::qWait(1000);
+        QCOMPARE(receivedJobs(queue), jobsBefore);
+        QVERIFY(!f.window.printJob().isOpen());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
+    const QMap<QString, QString> options = printedOptions(queue);
+    QVERIFY(!options.contains("InputSlot"));
+    QVERIFY(!options.contains("orientation-requested"));
+}
+
+void TestSetupPrint::anotherPaperChosenInTheDialogIsAskedAbout()
+{
+    const QString queue = QStringLiteral("tamrelo-ppd-hp4250");
+    CupsFixture f;
+    f.option(2)->click();
+    writeSetup(queue, 3, feed("EnvDL", QSizeF(110, 220), Alignment::Left, Edge::Short, false));
+    QFile::remove(printedFile(queue));
+    chooseWithPaper(f, queue, QStringLiteral("Letter"));
+    f.dialogs.answer({Answer::No, Answer::Yes});
+    f.print(Answer::No);
+    QCOMPARE(f.dialogs.asked().size(), 2);
+    QVERIFY2(f.dialogs.asked()[1].text.startsWith(
+                 QStringLiteral("A(z) „C5/6 Csekk méretű boríték” beállítása „Env DL” papírt ír "
+                                "elő, a nyomtatási ablakban „")),
+             qPrintable(f.dialogs.asked()[1].text));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
+    QCOMPARE(printedOptions(queue).value("media"), QStringLiteral("Letter"));
+}
+
+void TestSetupPrint::everyJobKeepsItsSizeOnAShrinkingDriver()
+{
+    // No setup at all: the Gutenprint driver is still told not to shrink the page.
+    const QString queue = QStringLiteral("tamrelo-ppd-c88");
+    CupsFixture f;
+    QFile::remove(printedFile(queue));
+    f.printTo(queue);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
+    const QMap<QString, QString> options = printedOptions(queue);
+    QCOMPARE(options.value("StpiShrinkOutput"), QStringLiteral("Crop"));
+    QCOMPARE(options.value("print-scaling"), QStringLiteral("none"));
+    QVERIFY(!options.contains("orientation-requested"));
+}
+
+QTEST_MAIN(TestSetupPrint)
+#include "test_setupprint.moc"
