@@ -5,6 +5,7 @@
 #include "files/fieldtext.h"
 #include "printersetup/printersetupsfile.h"
 #include "printing/enveloperenderer.h"
+#include "printing/feedtestsheet.h"
 #include "printing/queuepaper.h"
 #include "printing/testsheet.h"
 
@@ -36,18 +37,21 @@ void prepare(QPrinter &printer)
 
 // The print dialog opens with the paper that the printer it offers first has set up for the
 // envelope type.
-void presetSetupPaper(QPrinter &printer, int envelopeType)
+void presetSetupPaper(QPrinter &printer, int envelopeType, const PrinterSetups &setups)
 {
-    const FileResult<PrinterSetups> setups = PrinterSetupsFile::load();
-    if (!setups || setups->isEmpty())
-        return;
-    const std::optional<EnvelopeFeed> feed = setups->feed(printer.printerName(), envelopeType);
+    const std::optional<EnvelopeFeed> feed = setups.feed(printer.printerName(), envelopeType);
     if (!feed || !feed->hasOwnPaper())
         return;
     if (const auto queue = QueuePaper::read(printer.printerName())) {
         if (const auto area = queue->areaOf(feed->paper))
             printer.setPageSize(QueuePaper::asListed(area->paper));
     }
+}
+
+void presetSetupPaper(QPrinter &printer, int envelopeType)
+{
+    if (const FileResult<PrinterSetups> setups = PrinterSetupsFile::load())
+        presetSetupPaper(printer, envelopeType, *setups);
 }
 
 } // namespace
@@ -127,13 +131,44 @@ void EnvelopePrinting::printWaitingEnvelopes()
 
 void EnvelopePrinting::printTestSheet(const EnvelopePage &envelope)
 {
+    const FileResult<PrinterSetups> setups = PrinterSetupsFile::load();
+    printSetupTest(envelope, QString(), setups ? *setups : PrinterSetups{}, SetupTest::PlainPaper);
+}
+
+bool EnvelopePrinting::printSetupTest(const EnvelopePage &envelope, const QString &queue,
+                                      const PrinterSetups &setups, SetupTest test)
+{
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer);
     printer.setDocName(QStringLiteral("Próbanyomat"));
-    if (!m_printDialogs.choosePrinter(printer, 1))
-        return;
-    const PrintableArea area = PrinterOutput::printableArea(printer);
-    m_handOver.handOn({TestSheet::page(envelope, area)}, printer, area, jobTitle);
+    if (!queue.isEmpty())
+        printer.setPrinterName(queue);
+    presetSetupPaper(printer, envelope.envelopeType, setups);
+    for (;;) {
+        if (!m_printDialogs.choosePrinter(printer, 1))
+            return false;
+        const std::optional<FeedPlan> plan = feedPlan({envelope}, printer, setups);
+        if (!plan || !acceptSetupNotes(*plan))
+            continue;
+        if (test == SetupTest::Calibration && !plan->usesSetups()) {
+            m_messages.error(QStringLiteral("A kiválasztott nyomtatónak nincs beállítása ehhez a "
+                                            "borítékhoz: az igazításhoz a beállított nyomtatót "
+                                            "válassza."));
+            continue;
+        }
+        QList<PrinterOutput::JobPart> parts;
+        const auto pageOf = [&](qsizetype, const FeedGeometry *geometry,
+                                const PrintableArea &area) {
+            if (!geometry)
+                return TestSheet::page(envelope, area);
+            return test == SetupTest::PlainPaper ? FeedTestSheet::plainPaper(envelope, *geometry)
+                                                 : FeedTestSheet::calibration(*geometry);
+        };
+        for (const FeedPlan::Part &part : plan->parts(pageOf))
+            parts.append({part.pages, part.area, part.options});
+        return m_handOver.handOn(parts, printer, jobTitle) == PrintHandOver::Printed::Done &&
+               plan->usesSetups();
+    }
 }
 
 bool EnvelopePrinting::offerWaitingEnvelopes()
@@ -203,13 +238,15 @@ PrintHandOver::Printed EnvelopePrinting::print(const QList<EnvelopePage> &envelo
 }
 
 std::optional<FeedPlan> EnvelopePrinting::feedPlan(const QList<EnvelopePage> &envelopes,
-                                                   const QPrinter &printer)
+                                                   const QPrinter &printer,
+                                                   const std::optional<PrinterSetups> &given)
 {
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     const FeedPlan::Dialog dialog{toFile ? QString() : printer.printerName(),
                                   PrinterOutput::printableArea(printer),
                                   PrinterOutput::dialogOptions(printer)};
-    FileResult<PrinterSetups> setups = toFile ? PrinterSetups{} : PrinterSetupsFile::load();
+    FileResult<PrinterSetups> setups =
+        toFile ? PrinterSetups{} : (given ? *given : PrinterSetupsFile::load());
     if (!setups) {
         if (!m_messages.confirm(setups.error()->message() +
                                     QStringLiteral("\n\rA nyomtatóbeállítások nélkül nyomtatja a "

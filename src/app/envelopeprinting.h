@@ -54,8 +54,17 @@ public:
     // Prints the envelopes waiting in the job through the print dialog; its Cancel keeps them.
     void printWaitingEnvelopes();
 
-    // Prints the test sheet of the envelope's type and offsets as a job of its own.
+    // Prints the test sheet of the envelope's type and offsets as a job of its own: on the printer
+    // chosen in the print dialog as its setup feeds the envelope, or with rulers from the
+    // printable area's corner where it has none.
     void printTestSheet(const EnvelopePage &envelope);
+
+    enum class SetupTest { PlainPaper, Calibration };
+    // Prints a test of the setups (those being edited, not yet stored) for the envelope's type:
+    // the print dialog opens on the queue with the setup's paper. True when the page went to the
+    // printer fed by a setup.
+    bool printSetupTest(const EnvelopePage &envelope, const QString &queue,
+                        const PrinterSetups &setups, SetupTest test);
 
     // Offers to print the envelopes waiting in an open job; false when the program should not
     // end: the user cancels, or the envelopes did not reach the printer.
@@ -75,9 +84,11 @@ private:
     acceptLinesOutside(const QList<EnvelopePage> &envelopes,
                        const std::function<QList<PrintedLine>(qsizetype envelope)> &linesOutside,
                        const QString &offWhat, const QString &question);
-    // How the envelopes go to the printer chosen in the print dialog under its setups; nothing
-    // when the user goes back to the dialog rather than print without the setups.
-    std::optional<FeedPlan> feedPlan(const QList<EnvelopePage> &envelopes, const QPrinter &printer);
+    // How the envelopes go to the printer chosen in the print dialog under its setups (the
+    // stored ones unless given); nothing when the user goes back to the dialog rather than print
+    // without the setups.
+    std::optional<FeedPlan> feedPlan(const QList<EnvelopePage> &envelopes, const QPrinter &printer,
+                                     const std::optional<PrinterSetups> &setups = {});
     // Asks about setups that no longer fit the printer and about what the dialog chose otherwise;
     // false when the user goes back to the dialog.
     bool acceptSetupNotes(const FeedPlan &plan);

@@ -10,6 +10,7 @@
 #include "app/historycommands.h"
 #include "app/messageboxes.h"
 #include "app/postcodehint.h"
+#include "app/printersetupdialog.h"
 #include "app/senderpanel.h"
 #include "app/userdialogs.h"
 #include "app/windowfonts.h"
@@ -58,6 +59,7 @@ void MainWindow::connectControls()
     connect(form.exitAction, &QAction::triggered, this, &MainWindow::confirmExit);
     connect(form.previewAction, &QAction::triggered, this, &MainWindow::previewEnvelopes);
     connect(form.testPrintAction, &QAction::triggered, this, &MainWindow::printTestSheet);
+    connect(form.printerSetupAction, &QAction::triggered, this, &MainWindow::openPrinterSetups);
     connect(form.deleteAction, &QAction::triggered, this, &MainWindow::deleteRecipient);
     connect(form.importAction, &QAction::triggered, this, &MainWindow::importAddresses);
     connect(form.exportAction, &QAction::triggered, this, &MainWindow::exportAddresses);
@@ -404,6 +406,14 @@ void MainWindow::printTestSheet()
     m_printing.printTestSheet(envelopeFromBoxes(envelopeType));
 }
 
+void MainWindow::openPrinterSetups()
+{
+    PrinterSetupDialog dialog(
+        m_messages, m_printing,
+        [this](int envelopeType) { return envelopeWithStoredOffsets(envelopeType); }, this);
+    dialog.exec();
+}
+
 std::optional<EnvelopePage> MainWindow::envelopeToPrint(bool showRefusal)
 {
     const int envelopeType = m_form.chosenEnvelopeType();
@@ -428,6 +438,14 @@ EnvelopePage MainWindow::envelopeFromBoxes(int envelopeType) const
 {
     return {envelopeType, m_state.offsets, m_form.senderBoxes.texts(),
             m_form.recipientBoxes.texts()};
+}
+
+EnvelopePage MainWindow::envelopeWithStoredOffsets(int envelopeType)
+{
+    const FileResult<EnvelopeOffsetsRecord> settings = EnvelopeSettingsFile::load();
+    refused(settings.error());
+    return {envelopeType, settings ? settings->group(envelopeType) : EnvelopeOffsets{},
+            m_form.senderBoxes.texts(), m_form.recipientBoxes.texts()};
 }
 
 bool MainWindow::refused(const std::optional<FileError> &error)

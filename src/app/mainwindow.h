@@ -34,11 +34,12 @@ struct UserDialogs;
  * checked against its line first, while a modify acts on the chosen recipient. EnvelopePrinting
  * owns the print job (the one place its count lives) and the dialogs around it; envelopes collect
  * in it until the user ends the job, and only then is the printer chosen and every page drawn for
- * it. PostcodeHint watches the recipient's postcode and town as they are typed or shown;
- * AddressCheckWindow checks the whole address book. SenderPanel owns the sender half: its boxes,
- * the own address and the sender list. Every change of a data file keeps the way back to the
- * file as it was (see ChangeHistory); HistoryCommands offers it in the "Címtár" menu, and the
- * window shows a file put back as it is now.
+ * it, under the chosen printer's setup for each envelope type (edited in PrinterSetupDialog,
+ * kept by PrinterSetupsFile). PostcodeHint watches the recipient's postcode and town as they are
+ * typed or shown; AddressCheckWindow checks the whole address book. SenderPanel owns the sender
+ * half: its boxes, the own address and the sender list. Every change of a data file keeps the way
+ * back to the file as it was (see ChangeHistory); HistoryCommands offers it in the "Címtár" menu,
+ * and the window shows a file put back as it is now.
  *
  * Every way of leaving (the "Kilépés" menu answered Yes, the window's close button, the session
  * ending) closes the window, and closeEvent alone decides whether it may close: with envelopes
@@ -86,6 +87,7 @@ private slots:
     void showSelectionCount(int count);
     void previewEnvelopes();
     void printTestSheet();
+    void openPrinterSetups();
 
 private:
     void connectControls();
@@ -99,6 +101,9 @@ private:
     AddressRecord recipientFromBoxes() const;
 
     EnvelopePage envelopeFromBoxes(int envelopeType) const;
+    // The envelope of a type from the boxes, with the type's offsets as the settings file holds
+    // them.
+    EnvelopePage envelopeWithStoredOffsets(int envelopeType);
     // The envelope that the boxes, the chosen type and its offsets make now, when they make one:
     // a type is chosen and there is a sender and a recipient. Otherwise nothing, and the refusal
     // is shown when asked for.

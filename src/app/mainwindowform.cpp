@@ -218,6 +218,9 @@ void MainWindowForm::setupMenus(QMainWindow *window)
     waitingPrintAction = command(envelopeMenu, QStringLiteral("&Várakozó borítékok nyomtatása..."),
                                  QStringLiteral("waitingPrintAction"));
     waitingPrintAction->setEnabled(false);
+    envelopeMenu->addSeparator();
+    printerSetupAction = command(envelopeMenu, QStringLiteral("&Nyomtatók és borítékok..."),
+                                 QStringLiteral("printerSetupAction"));
 
     labelMenu = bar->addMenu(QStringLiteral("Cí&mkék"));
     labelMenu->setObjectName(QStringLiteral("labelMenu"));

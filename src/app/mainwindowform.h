@@ -46,7 +46,8 @@ class QWidget;
 // The commands beyond the control table live in menus to the right of "Kilépés", all made in
 // setupMenus: the "Boríték" menu's previewAction ("Előnézet..."), testPrintAction
 // ("Próbanyomat sima papírra..."), selectionPrintAction ("Borítékok a kijelölt
-// címzetteknek...") and waitingPrintAction ("Várakozó borítékok nyomtatása..."), the "Címkék"
+// címzetteknek..."), waitingPrintAction ("Várakozó borítékok nyomtatása...") and
+// printerSetupAction ("Nyomtatók és borítékok..."), the "Címkék"
 // menu's selectionLabelsAction, bookLabelsAction and senderLabelsAction, the "Címtár"
 // menu's undoAction ("Visszavonás", named by the change it takes back), versionsAction
 // ("Korábbi változatok..."), deleteAction ("Törlés..."), importAction
@@ -79,6 +80,7 @@ struct MainWindowForm {
     QAction *exportAction = nullptr;
     QAction *selectionPrintAction = nullptr;
     QAction *waitingPrintAction = nullptr;
+    QAction *printerSetupAction = nullptr;
     QAction *undoAction = nullptr;
     QAction *versionsAction = nullptr;
     QMenu *envelopeMenu = nullptr;

@@ -148,12 +148,18 @@ bool FeedPlan::usesSetups() const
 
 QList<FeedPlan::Part> FeedPlan::parts() const
 {
+    return parts([this](qsizetype i, const FeedGeometry *geometry, const PrintableArea &) {
+        return geometry ? EnvelopeRenderer::fedPage(m_envelopes[i], *geometry)
+                        : EnvelopeRenderer::page(m_envelopes[i]);
+    });
+}
+
+QList<FeedPlan::Part> FeedPlan::parts(const PageOf &pageOf) const
+{
     QList<Part> parts;
     for (qsizetype i = 0; i < m_envelopes.size(); ++i) {
         const Route &route = m_routes[i];
-        const PrintPage page = route.geometry
-                                   ? EnvelopeRenderer::fedPage(m_envelopes[i], *route.geometry)
-                                   : EnvelopeRenderer::page(m_envelopes[i]);
+        const PrintPage page = pageOf(i, route.geometry ? &*route.geometry : nullptr, route.area);
         const bool joins = !parts.isEmpty() && i > 0 && m_routes[i - 1].options == route.options &&
                            m_routes[i - 1].paperKey == route.paperKey;
         if (joins)

@@ -10,6 +10,7 @@
 #include "printing/queuepaper.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // How the envelopes of an ended job go to the printer chosen in the print dialog under that
@@ -49,6 +50,11 @@ public:
     // What the dialog chose other than a setup, a sentence each.
     QStringList differences() const { return m_differences; }
     QList<Part> parts() const;
+    // The same with other pages: pageOf draws the envelope (an index into the job's) fed as the
+    // geometry says, or from the corner of the area without one.
+    using PageOf = std::function<PrintPage(qsizetype envelope, const FeedGeometry *geometry,
+                                           const PrintableArea &area)>;
+    QList<Part> parts(const PageOf &pageOf) const;
     // The lines of the envelope (an index into the job's) that fall outside the printable area or
     // off a fed envelope.
     QList<PrintedLine> linesOutside(qsizetype envelope) const;

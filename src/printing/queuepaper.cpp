@@ -15,7 +15,6 @@ namespace {
 
 // Within this a paper in the print dialog is the PPD's paper of that size, in points.
 constexpr double sameSize = 1.0;
-constexpr double millimetresPerPoint = 25.4 / 72;
 
 // The envelopes of ISO 269 and the common American ones, short side by long side in mm.
 constexpr std::array<std::pair<double, double>, 12> envelopeSizes{{
@@ -69,6 +68,24 @@ QString QueuePaper::defaultQueue()
         name = QString::fromUtf8(dests[0].name);
     cupsFreeDests(count, dests);
     return name;
+}
+
+QStringList QueuePaper::queues()
+{
+    cups_dest_t *dests = nullptr;
+    const int count = cupsGetDests(&dests);
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QString::fromUtf8(dests[i].name);
+        if (names.contains(name))
+            continue;
+        if (dests[i].is_default)
+            names.prepend(name);
+        else
+            names.append(name);
+    }
+    cupsFreeDests(count, dests);
+    return names;
 }
 
 // The PPD functions are the only way to a queue's exact margins and landscape turn; CUPS marks
@@ -181,7 +198,7 @@ QList<QueuePaper::NamedPaper> QueuePaper::envelopePapers() const
     constexpr double largestEnvelope = 360;
     QList<NamedPaper> envelopes;
     for (const Paper &paper : m_papers) {
-        const QSizeF mm = paper.size.size(QPageSize::Point) * millimetresPerPoint;
+        const QSizeF mm = paper.size.size(QPageSize::Millimeter);
         const bool named = paper.ppdName.startsWith(QStringLiteral("Env"));
         if ((named || isEnvelopeSize(mm)) && std::max(mm.width(), mm.height()) <= largestEnvelope)
             envelopes.append({paper.ppdName, paper.size.name(), mm});

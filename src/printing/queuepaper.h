@@ -32,6 +32,8 @@ public:
     // The queue the print dialog offers first: the user's or the system's default, else the
     // first queue by name; empty when there is none.
     static QString defaultQueue();
+    // Every queue of the system, the default first, the rest by name.
+    static QStringList queues();
     // Nothing when the scheduler cannot be reached or the queue has no PPD.
     static std::optional<QueuePaper> read(const QString &queue);
     // The same from a PPD file.

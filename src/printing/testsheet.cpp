@@ -17,6 +17,8 @@ constexpr qreal fiveTick = 3;
 constexpr qreal tenTick = 4.5;
 constexpr qreal crossArm = 4;
 
+} // namespace
+
 QFont sheetFont(qreal points)
 {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -25,6 +27,8 @@ QFont sheetFont(qreal points)
     return font;
 }
 
+namespace {
+
 qreal tickLength(int value)
 {
     if (value % 10 == 0)
@@ -32,7 +36,8 @@ qreal tickLength(int value)
     return value % 5 == 0 ? fiveTick : shortTick;
 }
 
-// Sample text for the lines the boxes leave empty, so each block shows its whole height.
+} // namespace
+
 EnvelopePage withSamples(EnvelopePage envelope)
 {
     const std::array<QString, 4> sender{"Feladó Neve", "második sor", "1234 Helység", "Utca 1."};
@@ -48,6 +53,8 @@ EnvelopePage withSamples(EnvelopePage envelope)
     }
     return envelope;
 }
+
+namespace {
 
 void drawRulers(MillimetrePainter &millimetres, const QSizeF &area, int shift)
 {

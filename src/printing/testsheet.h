@@ -14,4 +14,10 @@ namespace TestSheet {
 
 PrintPage page(const EnvelopePage &envelope, const PrintableArea &area);
 
+// The envelope with sample text in the lines the boxes leave empty, so each block shows its whole
+// height.
+EnvelopePage withSamples(EnvelopePage envelope);
+// The type of the sheet's own words.
+QFont sheetFont(qreal points);
+
 } // namespace TestSheet
