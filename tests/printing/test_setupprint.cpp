@@ -5,10 +5,19 @@
 #include "printing/cupsfixture.h"
 #include "support/pdfreader.h"
 
+#include "history/changehistory.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using Answer = MessageBoxes::Answer;
 using Alignment = EnvelopeFeed::Alignment;
@@ -79,6 +88,8 @@ private slots:
     void aSetupThePrinterNoLongerFitsWaitsForTheUser();
     void anotherPaperChosenInTheDialogIsAskedAbout();
     void everyJobKeepsItsSizeOnAShrinkingDriver();
+    void theCorrectionMeasuredOnAnEnvelopeMovesTheBlocks();
+    void cancellingTheSetupWindowChangesNothing();
 };
 
 void TestSetupPrint::initTestCase()
@@ -257,6 +268,122 @@ void TestSetupPrint::everyJobKeepsItsSizeOnAShrinkingDriver()
     QCOMPARE(options.value("StpiShrinkOutput"), QStringLiteral("Crop"));
     QCOMPARE(options.value("print-scaling"), QStringLiteral("none"));
     QVERIFY(!options.contains("orientation-requested"));
+}
+
+namespace {
+
+// Where the recipient's name lands on the envelope when the window prints a cheque envelope on
+// the HP queue under the stored setup.
+QPointF recipientOnEnvelope(CupsFixture &f, const QString &queue)
+{
+    QFile::remove(printedFile(queue));
+    chooseWithPaper(f, queue, QStringLiteral("EnvDL"));
+    f.print(Answer::No);
+    if (!QTest::qWaitFor([&] { return QFile::exists(printedFile(queue)); }, 30000))
+        return {};
+    const PrinterSetups setups = *PrinterSetupsFile::load();
+    const EnvelopeFeed fed = *setups.feed(queue, 3);
+    const QSizeF dl = QueuePaper::read(queue)->areaOf("EnvDL")->paper.size(QPageSize::Millimeter);
+    const FeedGeometry geometry(fed, dl.transposed(), dl);
+    const PdfWord *name = PdfReader::find(PdfReader::words(printedFile(queue)), "Kovács");
+    return name ? geometry.edgesToSheet().inverted().mapRect(name->box).topLeft() : QPointF();
+}
+
+// Runs act on the setup window once the "Nyomtatók és borítékok..." command has opened it,
+// showing the queue and envelope type, and returns when it has closed.
+void inSetupWindow(CupsFixture &f, const QString &queue, int envelopeType,
+                   const std::function<void(QDialog *)> &act)
+{
+    QTimer::singleShot(0, qApp, [=] {
+        auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(window);
+        auto *queues = window->findChild<QListWidget *>("printerList");
+        for (int row = 0; row < queues->count(); ++row) {
+            if (queues->item(row)->data(Qt::UserRole).toString() == queue)
+                queues->setCurrentRow(row);
+        }
+        auto *types = window->findChild<QComboBox *>("envelopeTypeBox");
+        types->setCurrentIndex(envelopeType - 1);
+        act(window);
+        if (window->isVisible())
+            window->reject();
+    });
+    f.window.findChild<QAction *>("printerSetupAction")->trigger();
+}
+
+} // namespace
+
+void TestSetupPrint::theCorrectionMeasuredOnAnEnvelopeMovesTheBlocks()
+{
+    const QString queue = QStringLiteral("tamrelo-ppd-hp4250");
+    CupsFixture f;
+    f.option(2)->click();
+    writeSetup(queue, 3, feed("EnvDL", QSizeF(110, 220), Alignment::Left, Edge::Short, false));
+    const QPointF before = recipientOnEnvelope(f, queue);
+    QVERIFY(!before.isNull());
+
+    // The calibration cross, meant 30 mm from the left and 20 mm from the top, is measured
+    // 1.5 mm further right and 0.8 mm lower.
+    f.dialogs.clear();
+    QFile::remove(printedFile(queue));
+    chooseWithPaper(f, queue, QStringLiteral("EnvDL"));
+    f.dialogs.answer({Answer::Ok});
+    inSetupWindow(f, queue, 3, [&](QDialog *window) {
+        QTimer::singleShot(0, qApp, [] {
+            auto *measurement = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(measurement);
+            measurement->findChild<QDoubleSpinBox *>("crossFromLeft")->setValue(31.5);
+            measurement->findChild<QDoubleSpinBox *>("crossFromTop")->setValue(20.8);
+            measurement->accept();
+        });
+        window->findChild<QPushButton *>("calibrateButton")->click();
+        QCOMPARE(window->findChild<QDoubleSpinBox *>("correctionRightBox")->value(), -1.5);
+        QCOMPARE(window->findChild<QDoubleSpinBox *>("correctionDownBox")->value(), -0.8);
+        window->findChild<QPushButton *>("saveButton")->click();
+    });
+    // The cross went to the envelope's own paper, and the user was told the new correction.
+    QVERIFY(QFile::exists(printedFile(queue)));
+    QVERIFY(PdfReader::find(PdfReader::words(printedFile(queue)), "Mérje"));
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    QCOMPARE(f.dialogs.asked()[0].text,
+             QStringLiteral("Az új igazítás: %1 mm jobbra, %2 mm lefelé. A „Mentés” gombbal "
+                            "őrizhető meg.")
+                 .arg(QLocale().toString(-1.5, 'f', 1), QLocale().toString(-0.8, 'f', 1)));
+
+    f.dialogs.clear();
+    const QPointF after = recipientOnEnvelope(f, queue);
+    QCOMPARE_LE(std::abs(after.x() - (before.x() - 1.5)), 0.01);
+    QCOMPARE_LE(std::abs(after.y() - (before.y() - 0.8)), 0.01);
+}
+
+void TestSetupPrint::cancellingTheSetupWindowChangesNothing()
+{
+    const QString queue = QStringLiteral("tamrelo-ppd-c88");
+    CupsFixture f;
+    inSetupWindow(f, queue, 1, [](QDialog *window) {
+        window->findChild<QCheckBox *>("ownSetupBox")->setChecked(true);
+        auto *paper = window->findChild<QComboBox *>("paperBox");
+        paper->setCurrentIndex(paper->findData(QStringLiteral("C6")));
+        window->reject();
+    });
+    QVERIFY(!QFile::exists(PrinterSetupsFile::fileName));
+
+    inSetupWindow(f, queue, 1, [](QDialog *window) {
+        window->findChild<QCheckBox *>("ownSetupBox")->setChecked(true);
+        auto *paper = window->findChild<QComboBox *>("paperBox");
+        paper->setCurrentIndex(paper->findData(QStringLiteral("C6")));
+        auto *feedInstructions = window->findChild<QLabel *>("feedInstructions");
+        QCOMPARE(feedInstructions->text(),
+                 QStringLiteral("A borítékot címoldalával felfelé, a bélyeg felőli végével előre "
+                                "tegye a nyomtatóba, a füle bal kéz felől, a papírvezetőket a "
+                                "borítékhoz tolva."));
+        window->findChild<QPushButton *>("saveButton")->click();
+    });
+    const std::optional<EnvelopeFeed> stored = PrinterSetupsFile::load()->feed(queue, 1);
+    QVERIFY(stored);
+    QCOMPARE(stored->paper, QStringLiteral("C6"));
+    QCOMPARE(ChangeHistory::lastChange()->label,
+             QStringLiteral("nyomtatóbeállítás (tamrelo-ppd-c88, C6 Normál boríték)"));
 }
 
 QTEST_MAIN(TestSetupPrint)
