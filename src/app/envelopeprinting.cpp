@@ -84,10 +84,15 @@ EnvelopePrinting::Outcome EnvelopePrinting::addAll(const QList<EnvelopePage> &en
         return Outcome::NotAdded;
     // Unknown while the print system has not answered; the pages are checked again against the
     // printer chosen in the print dialog.
-    const std::optional<PrintableArea> area = m_printDialogs.defaultPrintableArea();
+    const std::optional<FeedPlan> plan = defaultPrinterPlan(envelopes);
     const QString question = envelopes.size() > 1 ? QStringLiteral("Mégis nyomtatja a borítékokat?")
                                                   : QStringLiteral("Mégis nyomtatja a borítékot?");
-    if (area && !acceptLinesOutside(envelopes, *area, question))
+    if (plan &&
+        !acceptLinesOutside(
+            envelopes, [&plan](qsizetype i) { return plan->linesOutside(i); },
+            plan->usesSetups() ? QStringLiteral("a nyomtatható területről vagy a borítékról")
+                               : QStringLiteral("a nyomtatható területről"),
+            question))
         return Outcome::NotAdded;
     for (const EnvelopePage &envelope : envelopes)
         m_job.add(envelope);
@@ -114,8 +119,11 @@ bool EnvelopePrinting::preview(const std::optional<EnvelopePage> &current)
     QList<EnvelopePage> pages = m_job.pages();
     if (current)
         pages.append(*current);
-    const PrintableArea area = m_printDialogs.defaultPrintableArea().value_or(PrintableArea{});
-    if (pages.isEmpty() || !m_printDialogs.preview(pages, area))
+    if (pages.isEmpty())
+        return false;
+    const FeedPlan plan =
+        defaultPrinterPlan(pages).value_or(FeedPlan(pages, {}, PrinterSetups{}, std::nullopt));
+    if (!m_printDialogs.preview(plan))
         return false;
     if (print(pages) != PrintHandOver::Printed::Done)
         return false;
@@ -191,6 +199,27 @@ bool EnvelopePrinting::offerWaitingEnvelopes()
         m_job.abandon();
         return true;
     }
+}
+
+std::optional<FeedPlan> EnvelopePrinting::defaultPrinterPlan(const QList<EnvelopePage> &envelopes)
+{
+    const std::optional<PrintableArea> area = m_printDialogs.defaultPrintableArea();
+    if (!area)
+        return std::nullopt;
+    const auto queue = m_printDialogs.defaultQueue();
+    FeedPlan::Dialog dialog{queue ? queue->first : QString(), *area, {}};
+    // The default paper is what the dialog opens with, unless the first type's setup names one.
+    if (queue && !envelopes.isEmpty()) {
+        const FileResult<PrinterSetups> setups = PrinterSetupsFile::load();
+        const std::optional<EnvelopeFeed> feed =
+            setups ? setups->feed(queue->first, envelopes.first().envelopeType) : std::nullopt;
+        if (feed && feed->hasOwnPaper()) {
+            if (const auto own = queue->second.areaOf(feed->paper))
+                dialog.area = *own;
+        }
+        return FeedPlan(envelopes, dialog, setups ? *setups : PrinterSetups{}, queue->second);
+    }
+    return FeedPlan(envelopes, dialog, PrinterSetups{}, std::nullopt);
 }
 
 PrintHandOver::Printed EnvelopePrinting::submit()

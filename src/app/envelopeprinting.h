@@ -71,6 +71,9 @@ public:
     bool offerWaitingEnvelopes();
 
 private:
+    // How the envelopes would go to the printer the print dialog offers first, under its setups;
+    // nothing while the print system has not answered.
+    std::optional<FeedPlan> defaultPrinterPlan(const QList<EnvelopePage> &envelopes);
     // Ends the job through the print dialog, keeping it unless it reached the printer.
     PrintHandOver::Printed submit();
     // The print dialog, then the check of every chosen page against the printer and paper chosen

@@ -7,34 +7,52 @@
 #include "printing/enveloperenderer.h"
 #include "printing/pagepreview.h"
 
-PreviewContent PreviewContent::envelopes(const QList<EnvelopePage> &pages,
-                                         const PrintableArea &area)
+PreviewContent PreviewContent::envelopes(const FeedPlan &plan)
 {
+    const QList<EnvelopePage> &pages = plan.envelopes();
+    const PrintableArea &firstArea = plan.area(0);
+    const bool fed = plan.usesSetups();
     PreviewContent content{
         QStringLiteral("%1 boríték, %2 papíron. A szürke szélre a nyomtató nem nyomtat.")
             .arg(pages.size())
-            .arg(area.paper.name()),
-        QStringLiteral("A piros keretes sor kilóg a nyomtatható területről: nem vagy csak részben "
-                       "kerül a papírra."),
+            .arg(firstArea.paper.name()),
+        fed ? QStringLiteral("A piros keretes sor kilóg a nyomtatható területről vagy a "
+                             "borítékról: nem vagy csak részben kerül a borítékra.")
+            : QStringLiteral("A piros keretes sor kilóg a nyomtatható területről: nem vagy csak "
+                             "részben kerül a papírra."),
         {}};
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const EnvelopePage &page = pages[i];
         const EnvelopeType &type = EnvelopeType::byNumber(page.envelopeType);
-        const bool outside = !EnvelopeRenderer::linesOutside(page, area).isEmpty();
+        const PrintableArea &area = plan.area(i);
+        const bool outside = !plan.linesOutside(i).isEmpty();
+        const FeedGeometry *geometry = plan.geometry(i);
+        const auto orientation = geometry ? QPageLayout::Portrait : type.orientation;
+        std::function<QImage(qreal)> render;
+        if (geometry)
+            render = [page, geometry = *geometry, area](qreal pixelsPerMm) {
+                return PagePreview::renderFed(page, geometry, area, pixelsPerMm);
+            };
+        else
+            render = [page, area](qreal pixelsPerMm) {
+                return PagePreview::render(page, area, pixelsPerMm);
+            };
         content.sheets.append(
-            {QStringLiteral("%1. oldal: %2").arg(i + 1).arg(type.name),
+            {QStringLiteral("%1. oldal: %2%3")
+                 .arg(i + 1)
+                 .arg(type.name,
+                      geometry ? QStringLiteral(", %1 papíron").arg(area.paper.name()) : QString()),
              QStringLiteral("%1. boríték: %2, %3")
                  .arg(i + 1)
                  .arg(FieldText::trimmed(page.recipient[0]), type.name),
-             outside ? QStringLiteral("Van sora, amely kilóg a nyomtatható területről.")
+             outside ? QStringLiteral("Van sora, amely kilóg a nyomtatható területről%1.")
+                           .arg(geometry ? QStringLiteral(" vagy a borítékról") : QString())
                      : QStringLiteral("Minden sora a nyomtatható területen van."),
              outside,
-             QPageLayout(area.paper, type.orientation, QMarginsF())
+             QPageLayout(area.paper, orientation, QMarginsF())
                  .fullRect(QPageLayout::Millimeter)
                  .size(),
-             [page, area](qreal pixelsPerMm) {
-                 return PagePreview::render(page, area, pixelsPerMm);
-             }});
+             render});
     }
     return content;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/envelopepage.h"
+#include "printing/feedplan.h"
 #include "printing/printablearea.h"
 
 #include <QImage>
@@ -29,6 +30,7 @@ struct PreviewContent {
     QString markNote;
     QList<Sheet> sheets;
 
-    static PreviewContent envelopes(const QList<EnvelopePage> &pages, const PrintableArea &area);
+    // The envelopes as the plan sends them to the default printer.
+    static PreviewContent envelopes(const FeedPlan &plan);
     static PreviewContent labels(const LabelSheets &labels, const PrintableArea &area);
 };

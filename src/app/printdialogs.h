@@ -1,10 +1,13 @@
 #pragma once
 
 #include "printing/envelopepage.h"
+#include "printing/feedplan.h"
 #include "printing/printablearea.h"
+#include "printing/queuepaper.h"
 
 #include <QList>
 #include <optional>
+#include <utility>
 
 class LabelSheets;
 class QPrinter;
@@ -22,9 +25,12 @@ public:
     // printable area. Nothing while the print system has not answered; asking never holds the
     // window for more than a moment.
     virtual std::optional<PrintableArea> defaultPrintableArea() = 0;
-    // Shows the envelope pages as they would print in the area; true when the user asks to print
-    // them.
-    virtual bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) = 0;
+    // The same printer's queue and what its PPD says, for its setups; nothing for no printer, or
+    // while the print system has not answered.
+    virtual std::optional<std::pair<QString, QueuePaper>> defaultQueue() = 0;
+    // Shows the envelope pages as they would print as the plan sends them; true when the user
+    // asks to print them.
+    virtual bool preview(const FeedPlan &plan) = 0;
     // Shows the sheets of a label job in the same way; true when the user asks to print them.
     virtual bool previewLabels(const LabelSheets &labels, const PrintableArea &area) = 0;
 };

@@ -33,9 +33,17 @@ std::optional<PrintableArea> QtPrintDialogs::defaultPrintableArea()
     return m_defaultPaper.area();
 }
 
-bool QtPrintDialogs::preview(const QList<EnvelopePage> &pages, const PrintableArea &area)
+std::optional<std::pair<QString, QueuePaper>> QtPrintDialogs::defaultQueue()
 {
-    PreviewDialog dialog(PreviewContent::envelopes(pages, area), m_parent);
+    const std::optional<DefaultPrinterPaper::Printer> printer = m_defaultPaper.printer();
+    if (!printer || !printer->paper)
+        return std::nullopt;
+    return std::pair{printer->queue, *printer->paper};
+}
+
+bool QtPrintDialogs::preview(const FeedPlan &plan)
+{
+    PreviewDialog dialog(PreviewContent::envelopes(plan), m_parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -18,7 +18,8 @@ public:
 
     bool choosePrinter(QPrinter &printer, int pageCount) override;
     std::optional<PrintableArea> defaultPrintableArea() override;
-    bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) override;
+    std::optional<std::pair<QString, QueuePaper>> defaultQueue() override;
+    bool preview(const FeedPlan &plan) override;
     bool previewLabels(const LabelSheets &labels, const PrintableArea &area) override;
 
 private:

@@ -23,14 +23,25 @@ public:
     // gets its answer.
     std::optional<PrintableArea> area();
 
+    // The default printer as the print system told it.
+    struct Printer {
+        PrintableArea area;
+        // Empty when there is no printer at all.
+        QString queue;
+        std::optional<QueuePaper> paper;
+    };
+    // The same answer with the queue and what its PPD says; nothing while the print system has
+    // not answered within the patience.
+    std::optional<Printer> printer();
+
 private:
     // Runs on the lookup's thread.
-    std::optional<PrintableArea> lookUp();
+    std::optional<Printer> lookUp();
 
     std::chrono::milliseconds m_patience;
     // Read and written on the lookup's thread only, one lookup at a time.
     QHash<QString, QueuePaper> m_papers;
-    std::shared_future<std::optional<PrintableArea>> m_lookup;
+    std::shared_future<std::optional<Printer>> m_lookup;
     // A thread of its own: a lookup hung on a silent print server holds nothing else back. Last,
     // so that it ends, waiting for a lookup, before what the lookup uses goes.
     QThreadPool m_pool;

@@ -43,6 +43,15 @@ public:
     FeedPlan(const QList<EnvelopePage> &envelopes, const Dialog &dialog,
              const PrinterSetups &setups, const std::optional<QueuePaper> &queuePaper);
 
+    const QList<EnvelopePage> &envelopes() const { return m_envelopes; }
+    // The paper the envelope (an index into the job's) goes on, and where it lies on it when a
+    // setup feeds it.
+    const PrintableArea &area(qsizetype envelope) const { return m_routes[envelope].area; }
+    const FeedGeometry *geometry(qsizetype envelope) const
+    {
+        const auto &geometry = m_routes[envelope].geometry;
+        return geometry ? &*geometry : nullptr;
+    }
     // Whether any envelope goes under a setup.
     bool usesSetups() const;
     // The setups that no longer fit the printer, a sentence each.

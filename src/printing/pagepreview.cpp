@@ -26,6 +26,46 @@ QImage blankSheet(const PrintableArea &area, QPageLayout::Orientation orientatio
     return image;
 }
 
+namespace {
+
+void frameLines(QPainter &painter, const QList<PrintedLine> &lines)
+{
+    MillimetrePainter millimetres(painter);
+    QPen frame(outsideMark);
+    frame.setWidthF(0.4);
+    painter.setPen(frame);
+    painter.setBrush(Qt::NoBrush);
+    for (const PrintedLine &line : lines)
+        painter.drawRect(line.box.adjusted(-0.5, -0.3, 0.5, 0.3));
+}
+
+} // namespace
+
+QImage renderFed(const EnvelopePage &envelope, const FeedGeometry &geometry,
+                 const PrintableArea &area, qreal pixelsPerMm)
+{
+    QImage image = blankSheet(area, QPageLayout::Portrait, pixelsPerMm);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    {
+        MillimetrePainter millimetres(painter);
+        QPen outline(QColor(90, 90, 90));
+        outline.setWidthF(0.4);
+        painter.setPen(outline);
+        painter.setBrush(QColor(255, 252, 235, 200));
+        painter.drawRect(geometry.envelopeOnSheet());
+        outline.setStyle(Qt::DashLine);
+        painter.setPen(outline);
+        const QTransform edges = geometry.edgesToSheet();
+        const qreal length = geometry.envelopeMm().width();
+        painter.drawLine(edges.map(QPointF(8, 3)), edges.map(QPointF(length - 8, 3)));
+    }
+    EnvelopeRenderer::drawFed(painter, envelope, geometry);
+    frameLines(painter, EnvelopeRenderer::linesOutside(envelope, geometry, area));
+    return image;
+}
+
 QImage render(const EnvelopePage &envelope, const PrintableArea &area, qreal pixelsPerMm)
 {
     const QPageLayout::Orientation orientation =
@@ -36,14 +76,7 @@ QImage render(const EnvelopePage &envelope, const PrintableArea &area, qreal pix
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(area.rectMm(orientation).topLeft() * pixelsPerMm);
     EnvelopeRenderer::draw(painter, envelope);
-
-    MillimetrePainter millimetres(painter);
-    QPen frame(outsideMark);
-    frame.setWidthF(0.4);
-    painter.setPen(frame);
-    painter.setBrush(Qt::NoBrush);
-    for (const PrintedLine &line : EnvelopeRenderer::linesOutside(envelope, area))
-        painter.drawRect(line.box.adjusted(-0.5, -0.3, 0.5, 0.3));
+    frameLines(painter, EnvelopeRenderer::linesOutside(envelope, area));
     return image;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printersetup/feedgeometry.h"
 #include "printing/envelopepage.h"
 #include "printing/printablearea.h"
 
@@ -14,6 +15,11 @@ namespace PagePreview {
 inline const QColor outsideMark{220, 0, 0};
 
 QImage render(const EnvelopePage &envelope, const PrintableArea &area, qreal pixelsPerMm);
+// A fed envelope: the upright sheet with the envelope's outline where the setup puts it, its flap
+// edge dashed, the text as fed, and a red frame around every line off the printable area or off
+// the envelope.
+QImage renderFed(const EnvelopePage &envelope, const FeedGeometry &geometry,
+                 const PrintableArea &area, qreal pixelsPerMm);
 
 // The paper in the orientation at that zoom, nothing drawn yet: the margins the printer cannot
 // reach grey, the printable area white.

@@ -289,7 +289,7 @@ void TestMainWindow::menusToTheRightOfKilepes()
              (QStringList{"&Kilépés",
                           "&Boríték;&Előnézet...|Ctrl+Shift+E;&Próbanyomat sima "
                           "papírra...|;&Borítékok a kijelölt címzetteknek...|Ctrl+Shift+P;"
-                          "&Várakozó borítékok nyomtatása...|",
+                          "&Várakozó borítékok nyomtatása...|;|;&Nyomtatók és borítékok...|",
                           "Cí&mkék;Címkék a &kijelölt címzetteknek...|;"
                           "Címkék a &teljes címjegyzékből...|;&Feladócímkék...|",
                           "&Címtár;&Visszavonás|Ctrl+Z;&Korábbi változatok...|;|;&Törlés...|Del;|;"

@@ -224,7 +224,8 @@ void TestQtDialogs::startsOnlyWithAWorkingCodePage()
 void TestQtDialogs::previewKeepsOnlyTheSheetsInView()
 {
     const EnvelopePage envelope{1, {10, 10, 60, 100}, {"Szabó Anna"}, {"Kovács János"}};
-    PreviewDialog dialog(PreviewContent::envelopes(QList<EnvelopePage>(40, envelope), {}));
+    PreviewDialog dialog(PreviewContent::envelopes(
+        FeedPlan(QList<EnvelopePage>(40, envelope), {}, PrinterSetups{}, std::nullopt)));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const auto pictured = [&dialog] {
@@ -264,7 +265,8 @@ void TestQtDialogs::previewShowsEverySheetInItsOrientation()
     const QList<EnvelopePage> pages{envelope(1, {10, 10, 60, 100}), envelope(2, {10, 10, 60, 100}),
                                     envelope(3, {10, 10, 60, 280})};
     for (const bool print : {true, false}) {
-        PreviewDialog dialog(PreviewContent::envelopes(pages, {}));
+        PreviewDialog dialog(
+            PreviewContent::envelopes(FeedPlan(pages, {}, PrinterSetups{}, std::nullopt)));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Előnézet"));

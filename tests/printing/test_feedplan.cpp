@@ -1,6 +1,8 @@
+#include "app/previewcontent.h"
 #include "envelope/envelopetype.h"
 #include "printing/enveloperenderer.h"
 #include "printing/feedplan.h"
+#include "printing/pagepreview.h"
 #include "printing/typesetter.h"
 
 #include <QFile>
@@ -128,6 +130,7 @@ private slots:
     void envelopesOnDifferentPapersGoInParts();
     void linesOffTheEnvelopeAreNamed();
     void theQueueIsToldWhatKeepsThePageItsSize();
+    void thePreviewShowsTheSheetAsTheSetupFeedsIt();
 
 private:
     std::optional<QueuePaper> m_queuePaper;
@@ -317,6 +320,35 @@ void TestFeedPlan::theQueueIsToldWhatKeepsThePageItsSize()
     for (const QueuePaper::NamedPaper &paper : m_queuePaper->envelopePapers())
         envelopes.append(paper.key);
     QCOMPARE(envelopes, (QStringList{"EnvDL", "EnvC5"}));
+}
+
+void TestFeedPlan::thePreviewShowsTheSheetAsTheSetupFeedsIt()
+{
+    PrinterSetups setups;
+    setups.setFeed(queue, 3, manualDl());
+    FeedPlan::Dialog dialog = a4Dialog();
+    dialog.area = *m_queuePaper->areaOf(QStringLiteral("EnvDL"));
+    EnvelopePage low = envelope(3);
+    low.offsets.recipientTop = 80;
+    const FeedPlan plan({envelope(3), low, envelope(1)}, dialog, setups, m_queuePaper);
+    const PreviewContent content = PreviewContent::envelopes(plan);
+    QCOMPARE(content.sheets.size(), 3);
+    // The fed envelopes upright on their own paper; the unfed one as ever.
+    const QSizeF dl = m_queuePaper->areaOf("EnvDL")->paper.size(QPageSize::Millimeter);
+    QCOMPARE(content.sheets[0].sizeMm, dl);
+    QCOMPARE(content.sheets[2].sizeMm, dl);
+    QVERIFY(!content.sheets[0].marked);
+    QVERIFY(content.sheets[1].marked);
+    QCOMPARE(content.sheets[1].accessibleDescription,
+             QStringLiteral("Van sora, amely kilóg a nyomtatható területről vagy a borítékról."));
+    const QImage picture = content.sheets[1].render(8);
+    QCOMPARE(picture.size(), QSize(qCeil(dl.width() * 8), qCeil(dl.height() * 8)));
+    bool red = false;
+    for (int y = 0; y < picture.height() && !red; ++y) {
+        for (int x = 0; x < picture.width() && !red; ++x)
+            red = picture.pixelColor(x, y) == PagePreview::outsideMark;
+    }
+    QVERIFY(red);
 }
 
 QTEST_MAIN(TestFeedPlan)

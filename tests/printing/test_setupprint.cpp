@@ -342,7 +342,7 @@ void TestSetupPrint::theCorrectionMeasuredOnAnEnvelopeMovesTheBlocks()
         window->findChild<QPushButton *>("saveButton")->click();
     });
     // The cross went to the envelope's own paper, and the user was told the new correction.
-    QVERIFY(QFile::exists(printedFile(queue)));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
     QVERIFY(PdfReader::find(PdfReader::words(printedFile(queue)), "Mérje"));
     QCOMPARE(f.dialogs.asked().size(), 1);
     QCOMPARE(f.dialogs.asked()[0].text,

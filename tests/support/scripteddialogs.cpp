@@ -33,9 +33,10 @@ bool ScriptedDialogs::choosePrinter(QPrinter &printer, int pageCount)
     return !m_printDialogAnswers.isEmpty() && m_printDialogAnswers.dequeue()(printer);
 }
 
-bool ScriptedDialogs::preview(const QList<EnvelopePage> &pages, const PrintableArea &)
+bool ScriptedDialogs::preview(const FeedPlan &plan)
 {
-    m_previews.append(pages);
+    m_previews.append(plan.envelopes());
+    m_previewPlans.append(plan);
     return !m_previewAnswers.isEmpty() && m_previewAnswers.dequeue();
 }
 
@@ -68,6 +69,7 @@ LongWork::Ended ScriptedDialogs::run(const QString &,
 void ScriptedDialogs::clear()
 {
     m_previews.clear();
+    m_previewPlans.clear();
     m_labelPreviews.clear();
     m_cancelAtStage.clear();
     m_workStages.clear();

@@ -48,6 +48,13 @@ public:
     // The printer the print dialog offers first prints on this area (an A4 sheet to its edges
     // unless set); nothing stands for a print system that has not answered.
     void setDefaultPrintableArea(const std::optional<PrintableArea> &area) { m_defaultArea = area; }
+    // The default printer's queue and its description, for its setups (none unless set).
+    void setDefaultQueue(const std::optional<std::pair<QString, QueuePaper>> &queue)
+    {
+        m_defaultQueue = queue;
+    }
+    // The plans of every preview shown, in order.
+    const QList<FeedPlan> &previewPlans() const { return m_previewPlans; }
     // The next preview: true to print its pages, false to close it.
     void answerPreview(bool print) { m_previewAnswers.enqueue(print); }
     // Long work runs on the calling thread; it is cancelled as the stage starts, as if "Mégse"
@@ -60,7 +67,8 @@ public:
     std::optional<ChosenFile> chooseFileToWrite(const QString &title) override;
     bool choosePrinter(QPrinter &printer, int pageCount) override;
     std::optional<PrintableArea> defaultPrintableArea() override { return m_defaultArea; }
-    bool preview(const QList<EnvelopePage> &pages, const PrintableArea &area) override;
+    std::optional<std::pair<QString, QueuePaper>> defaultQueue() override { return m_defaultQueue; }
+    bool preview(const FeedPlan &plan) override;
     bool previewLabels(const LabelSheets &labels, const PrintableArea &area) override;
     Ended run(const QString &title, const std::function<void(WorkProgress &)> &work) override;
 
@@ -89,6 +97,8 @@ private:
     QList<Message> m_asked;
     std::function<void()> m_whileAsking;
     std::optional<PrintableArea> m_defaultArea = PrintableArea{};
+    std::optional<std::pair<QString, QueuePaper>> m_defaultQueue;
+    QList<FeedPlan> m_previewPlans;
     QQueue<bool> m_previewAnswers;
     QList<QList<EnvelopePage>> m_previews;
     QList<int> m_labelPreviews;
