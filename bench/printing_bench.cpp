@@ -3,7 +3,9 @@
 #include "addressbook/listorder.h"
 #include "app/previewdialog.h"
 #include "benchsupport.h"
+#include "envelope/envelopetype.h"
 #include "files/fieldtext.h"
+#include "printersetup/feedgeometry.h"
 #include "printing/enveloperenderer.h"
 #include "printing/pageprinter.h"
 #include "printing/printjob.h"
@@ -52,6 +54,29 @@ void printJobToPdf(benchmark::State &state)
             state.SkipWithError("the job could not be printed");
     }
     state.counters["rss_growth_MB"] = static_cast<double>(peakResidentBytes() - memoryBefore) / 1e6;
+}
+
+// The same job under printer setups: every envelope centred on an A4 sheet, fed stamp end first,
+// and drawn turned onto the upright sheet from the paper's corner.
+void printFedJobToPdf(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    EnvelopeFeed feed;
+    feed.alignment = EnvelopeFeed::Alignment::Centre;
+    feed.correctionMm = QPointF(1.5, -0.8);
+    std::vector<FeedGeometry> geometries;
+    for (int type = 1; type <= 3; ++type)
+        geometries.emplace_back(feed, EnvelopeType::byNumber(type).sizeMm, QSizeF(210, 297));
+    for (auto _ : state) {
+        PrintJob job;
+        for (int i = 0; i < state.range(0); ++i)
+            job.add(envelope(i));
+        QList<PrintPage> pages;
+        for (const EnvelopePage &page : job.take())
+            pages.append(EnvelopeRenderer::fedPage(page, geometries[page.envelopeType - 1]));
+        if (PagePrinter::writePdf(dir.filePath(QStringLiteral("fed.pdf")), pages, PrintableArea{}))
+            state.SkipWithError("the job could not be printed");
+    }
 }
 
 // A batch for recipients selected in the list of a large address book: their records read again
@@ -122,5 +147,6 @@ void previewZoomedToLargest(benchmark::State &state)
 
 BENCHMARK(drawOneEnvelope)->Unit(benchmark::kMicrosecond);
 BENCHMARK(printJobToPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(printFedJobToPdf)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(printBatchToPdf)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(previewZoomedToLargest)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
