@@ -126,7 +126,8 @@ void previewZoomedToLargest(benchmark::State &state)
     const qint64 memoryBefore = residentBytes();
     qint64 slowestStep = 0;
     for (auto _ : state) {
-        PreviewDialog dialog(PreviewContent::envelopes(pages, {}));
+        PreviewDialog dialog(
+            PreviewContent::envelopes(FeedPlan(pages, {}, PrinterSetups{}, std::nullopt)));
         dialog.show();
         QCoreApplication::processEvents();
         auto *zoomIn = dialog.findChild<QPushButton *>(QStringLiteral("zoomIn"));

@@ -1,5 +1,6 @@
 #include "history/changehistory.h"
 #include "printersetup/feedgeometry.h"
+#include "printersetup/feedinstructions.h"
 #include "printersetup/printersetups.h"
 #include "printersetup/printersetupsfile.h"
 #include "support/workdir.h"
@@ -47,6 +48,8 @@ private slots:
     void envelopeLiesWhereTheFeedPutsIt_data();
     void envelopeLiesWhereTheFeedPutsIt();
     void anEnvelopeLongerThanTheSheetDoesNotFit();
+    void instructionsSayHowToPutTheEnvelopeIn_data();
+    void instructionsSayHowToPutTheEnvelopeIn();
     void textKeepsEverySetting();
     void handEditedValuesAreBounded_data();
     void handEditedValuesAreBounded();
@@ -120,6 +123,39 @@ void TestPrinterSetups::anEnvelopeLongerThanTheSheetDoesNotFit()
     // A C5 envelope long edge first is 229 mm across an A4 path 210 mm wide.
     QVERIFY(!FeedGeometry(feed(Alignment::Left, Edge::Long, false), c5, a4).fits());
     QVERIFY(FeedGeometry(feed(Alignment::Left, Edge::Short, false), c5, a4).fits());
+}
+
+// As the user sees the tray from above: a printer that prints the side facing down shows the
+// envelope's back, with left and right the other way round.
+void TestPrinterSetups::instructionsSayHowToPutTheEnvelopeIn_data()
+{
+    QTest::addColumn<EnvelopeFeed>("fed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the usual manual slot")
+        << feed(Alignment::Left, Edge::Short, false)
+        << QStringLiteral("A borítékot címoldalával felfelé, a bélyeg felőli végével előre tegye "
+                          "a nyomtatóba, a füle bal kéz felől, a papírút bal széléhez.");
+    EnvelopeFeed faceDown = feed(Alignment::Left, Edge::Short, false);
+    faceDown.faceDown = true;
+    QTest::newRow("face down: the flap and the side seen the other way round")
+        << faceDown
+        << QStringLiteral("A borítékot címoldalával lefelé, a bélyeg felőli végével előre tegye "
+                          "a nyomtatóba, a füle jobb kéz felől, a papírút jobb széléhez.");
+    QTest::newRow("long edge first, turned, centred")
+        << feed(Alignment::Centre, Edge::Long, true)
+        << QStringLiteral("A borítékot címoldalával felfelé, az alsó szélével előre tegye a "
+                          "nyomtatóba, a füle hátul, a papírút közepére.");
+    QTest::newRow("its own paper: the guides decide where it lies")
+        << manualEnvelopeFeed()
+        << QStringLiteral("A borítékot címoldalával lefelé, az alsó szélével előre tegye a "
+                          "nyomtatóba, a füle hátul, a papírvezetőket a borítékhoz tolva.");
+}
+
+void TestPrinterSetups::instructionsSayHowToPutTheEnvelopeIn()
+{
+    QFETCH(EnvelopeFeed, fed);
+    QFETCH(QString, text);
+    QCOMPARE(FeedInstructions::text(fed), text);
 }
 
 void TestPrinterSetups::textKeepsEverySetting()

@@ -133,6 +133,28 @@ private slots:
     void thePreviewShowsTheSheetAsTheSetupFeedsIt();
 
 private:
+    // The print dialog with the Env DL paper chosen.
+    FeedPlan::Dialog dlDialog() const
+    {
+        FeedPlan::Dialog dialog = a4Dialog();
+        dialog.area = *m_queuePaper->areaOf(QStringLiteral("EnvDL"));
+        return dialog;
+    }
+    // The cheque type on Env DL from the manual tray.
+    static PrinterSetups chequeOnManualDl()
+    {
+        PrinterSetups setups;
+        setups.setFeed(queue, 3, manualDl());
+        return setups;
+    }
+    // A cheque envelope whose recipient block starts 80 mm down its 110 mm.
+    static EnvelopePage lowCheque()
+    {
+        EnvelopePage low = envelope(3);
+        low.offsets.recipientTop = 80;
+        return low;
+    }
+
     std::optional<QueuePaper> m_queuePaper;
     QTemporaryDir m_dir;
 };
@@ -167,12 +189,8 @@ void TestFeedPlan::withoutSetupsEveryEnvelopeGoesAsEver()
 
 void TestFeedPlan::aSetupAsksForItsPaperTrayAndMediaType()
 {
-    PrinterSetups setups;
-    setups.setFeed(queue, 3, manualDl());
     // The dialog opened with the setup's paper, as the program sets it.
-    FeedPlan::Dialog dialog = a4Dialog();
-    dialog.area = *m_queuePaper->areaOf(QStringLiteral("EnvDL"));
-    const FeedPlan plan({envelope(3)}, dialog, setups, m_queuePaper);
+    const FeedPlan plan({envelope(3)}, dlDialog(), chequeOnManualDl(), m_queuePaper);
     QVERIFY(plan.misfits().isEmpty());
     QVERIFY(plan.differences().isEmpty());
     const QList<FeedPlan::Part> parts = plan.parts();
@@ -258,9 +276,8 @@ void TestFeedPlan::aSetupThatNoLongerFitsIsNamed()
 
 void TestFeedPlan::whatTheDialogChoseOtherwiseWinsAndIsNamed()
 {
-    PrinterSetups setups;
-    setups.setFeed(queue, 3, manualDl());
-    const FeedPlan plan({envelope(3)}, a4Dialog({{"InputSlot", "Auto"}}), setups, m_queuePaper);
+    const FeedPlan plan({envelope(3)}, a4Dialog({{"InputSlot", "Auto"}}), chequeOnManualDl(),
+                        m_queuePaper);
     QCOMPARE(plan.differences(),
              (QStringList{QStringLiteral("A(z) „C5/6 Csekk méretű boríték” beállítása „Env DL” "
                                          "papírt ír elő, a nyomtatási ablakban „A4” van "
@@ -276,12 +293,8 @@ void TestFeedPlan::whatTheDialogChoseOtherwiseWinsAndIsNamed()
 
 void TestFeedPlan::envelopesOnDifferentPapersGoInParts()
 {
-    PrinterSetups setups;
-    setups.setFeed(queue, 3, manualDl());
-    FeedPlan::Dialog dialog = a4Dialog();
-    dialog.area = *m_queuePaper->areaOf(QStringLiteral("EnvDL"));
-    const FeedPlan plan({envelope(3), envelope(3), envelope(1), envelope(3)}, dialog, setups,
-                        m_queuePaper);
+    const FeedPlan plan({envelope(3), envelope(3), envelope(1), envelope(3)}, dlDialog(),
+                        chequeOnManualDl(), m_queuePaper);
     const QList<FeedPlan::Part> parts = plan.parts();
     QCOMPARE(parts.size(), 3);
     QCOMPARE(parts[0].pages.size(), 2);
@@ -293,12 +306,9 @@ void TestFeedPlan::linesOffTheEnvelopeAreNamed()
 {
     // A cheque envelope (114 mm high) on its own DL paper (110 mm): the postcode 90 + about
     // 40 mm down falls off the envelope, though the sheet's printable area would hold it turned.
-    PrinterSetups setups;
-    setups.setFeed(queue, 3, manualDl());
-    FeedPlan::Dialog dialog = a4Dialog();
-    dialog.area = *m_queuePaper->areaOf(QStringLiteral("EnvDL"));
-    EnvelopePage low = envelope(3);
-    low.offsets.recipientTop = 80;
+    const PrinterSetups setups = chequeOnManualDl();
+    const FeedPlan::Dialog dialog = dlDialog();
+    const EnvelopePage low = lowCheque();
     const FeedPlan plan({low}, dialog, setups, m_queuePaper);
     QStringList outside;
     for (const PrintedLine &line : plan.linesOutside(0))
@@ -324,12 +334,9 @@ void TestFeedPlan::theQueueIsToldWhatKeepsThePageItsSize()
 
 void TestFeedPlan::thePreviewShowsTheSheetAsTheSetupFeedsIt()
 {
-    PrinterSetups setups;
-    setups.setFeed(queue, 3, manualDl());
-    FeedPlan::Dialog dialog = a4Dialog();
-    dialog.area = *m_queuePaper->areaOf(QStringLiteral("EnvDL"));
-    EnvelopePage low = envelope(3);
-    low.offsets.recipientTop = 80;
+    const PrinterSetups setups = chequeOnManualDl();
+    const FeedPlan::Dialog dialog = dlDialog();
+    const EnvelopePage low = lowCheque();
     const FeedPlan plan({envelope(3), low, envelope(1)}, dialog, setups, m_queuePaper);
     const PreviewContent content = PreviewContent::envelopes(plan);
     QCOMPARE(content.sheets.size(), 3);
