@@ -35,23 +35,25 @@ void prepare(QPrinter &printer)
     printer.setDocName(QStringLiteral("Borítékok"));
 }
 
-// The print dialog opens with the paper that the printer it offers first has set up for the
-// envelope type.
-void presetSetupPaper(QPrinter &printer, int envelopeType, const PrinterSetups &setups)
+// The paper the print dialog opens with: the one that the printer it offers first has set up for
+// the envelope type, if any.
+std::optional<QPageSize> setupPaper(const QPrinter &printer, int envelopeType,
+                                    const PrinterSetups &setups)
 {
     const std::optional<EnvelopeFeed> feed = setups.feed(printer.printerName(), envelopeType);
     if (!feed || !feed->hasOwnPaper())
-        return;
-    if (const auto queue = QueuePaper::read(printer.printerName())) {
-        if (const auto area = queue->areaOf(feed->paper))
-            printer.setPageSize(QueuePaper::asListed(area->paper));
-    }
+        return std::nullopt;
+    const std::optional<QueuePaper> queue = QueuePaper::read(printer.printerName());
+    const std::optional<PrintableArea> area = queue ? queue->areaOf(feed->paper) : std::nullopt;
+    if (!area)
+        return std::nullopt;
+    return QueuePaper::asListed(area->paper);
 }
 
-void presetSetupPaper(QPrinter &printer, int envelopeType)
+std::optional<QPageSize> setupPaper(const QPrinter &printer, int envelopeType)
 {
-    if (const FileResult<PrinterSetups> setups = PrinterSetupsFile::load())
-        presetSetupPaper(printer, envelopeType, *setups);
+    const FileResult<PrinterSetups> setups = PrinterSetupsFile::load();
+    return setups ? setupPaper(printer, envelopeType, *setups) : std::nullopt;
 }
 
 } // namespace
@@ -151,9 +153,9 @@ bool EnvelopePrinting::printSetupTest(const EnvelopePage &envelope, const QStrin
     printer.setDocName(QStringLiteral("Próbanyomat"));
     if (!queue.isEmpty())
         printer.setPrinterName(queue);
-    presetSetupPaper(printer, envelope.envelopeType, setups);
+    const std::optional<QPageSize> paper = setupPaper(printer, envelope.envelopeType, setups);
     for (;;) {
-        if (!m_printDialogs.choosePrinter(printer, 1))
+        if (!m_printDialogs.choosePrinter(printer, 1, paper))
             return false;
         const std::optional<FeedPlan> plan = feedPlan({envelope}, printer, setups);
         if (!plan || !acceptSetupNotes(*plan))
@@ -234,10 +236,10 @@ PrintHandOver::Printed EnvelopePrinting::print(const QList<EnvelopePage> &envelo
 {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer);
-    if (!envelopes.isEmpty())
-        presetSetupPaper(printer, envelopes.first().envelopeType);
+    const std::optional<QPageSize> paper =
+        envelopes.isEmpty() ? std::nullopt : setupPaper(printer, envelopes.first().envelopeType);
     for (;;) {
-        if (!m_printDialogs.choosePrinter(printer, static_cast<int>(envelopes.size())))
+        if (!m_printDialogs.choosePrinter(printer, static_cast<int>(envelopes.size()), paper))
             return PrintHandOver::Printed::Cancelled;
         const QList<EnvelopePage> chosen = PrinterOutput::chosenPages(envelopes, printer);
         if (chosen.isEmpty())

@@ -6,6 +6,7 @@
 #include "printing/queuepaper.h"
 
 #include <QList>
+#include <QPageSize>
 #include <optional>
 #include <utility>
 
@@ -18,9 +19,10 @@ class PrintDialogs {
 public:
     virtual ~PrintDialogs() = default;
 
-    // Shows the system's print dialog for a job of that many pages; false when the user cancels
-    // it.
-    virtual bool choosePrinter(QPrinter &printer, int pageCount) = 0;
+    // Shows the system's print dialog for a job of that many pages, opening with the paper when
+    // one is given; false when the user cancels it.
+    virtual bool choosePrinter(QPrinter &printer, int pageCount,
+                               const std::optional<QPageSize> &paper = std::nullopt) = 0;
     // Where the printer that the print dialog offers first prints: its own default paper and
     // printable area. Nothing while the print system has not answered; asking never holds the
     // window for more than a moment.

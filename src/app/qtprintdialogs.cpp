@@ -1,5 +1,6 @@
 #include "app/qtprintdialogs.h"
 
+#include "app/dialogpaperpreset.h"
 #include "app/previewdialog.h"
 
 #include <QComboBox>
@@ -7,8 +8,11 @@
 #include <QPrinter>
 #include <QRadioButton>
 
-bool QtPrintDialogs::choosePrinter(QPrinter &printer, int pageCount)
+bool QtPrintDialogs::choosePrinter(QPrinter &printer, int pageCount,
+                                   const std::optional<QPageSize> &paper)
 {
+    if (paper)
+        printer.setPageSize(*paper);
     QPrintDialog dialog(&printer, m_parent);
     // A page range counts envelopes of the job, so it ends at the job's last one.
     dialog.setMinMax(1, pageCount);
@@ -25,7 +29,13 @@ bool QtPrintDialogs::choosePrinter(QPrinter &printer, int pageCount)
         QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, oneSided,
                          Qt::QueuedConnection);
     }
-    return dialog.exec() == QDialog::Accepted;
+    const std::optional<DialogPaperPreset> preset =
+        paper ? std::optional<DialogPaperPreset>(std::in_place, printer) : std::nullopt;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (preset)
+        preset->restore(printer);
+    return true;
 }
 
 std::optional<PrintableArea> QtPrintDialogs::defaultPrintableArea()

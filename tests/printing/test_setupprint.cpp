@@ -4,6 +4,7 @@
 #include "printersetup/printersetupsfile.h"
 #include "printing/cupsfixture.h"
 #include "support/pdfreader.h"
+#include "support/testbytes.h"
 
 #include "history/changehistory.h"
 
@@ -90,6 +91,8 @@ private slots:
     void everyJobKeepsItsSizeOnAShrinkingDriver();
     void theCorrectionMeasuredOnAnEnvelopeMovesTheBlocks();
     void cancellingTheSetupWindowChangesNothing();
+    void qtsPrintDialogKeepsTheSetupsPaper_data();
+    void qtsPrintDialogKeepsTheSetupsPaper();
 };
 
 void TestSetupPrint::initTestCase()
@@ -384,6 +387,46 @@ void TestSetupPrint::cancellingTheSetupWindowChangesNothing()
     QCOMPARE(stored->paper, QStringLiteral("C6"));
     QCOMPARE(ChangeHistory::lastChange()->label,
              QStringLiteral("nyomtatóbeállítás (tamrelo-ppd-c88, C6 Normál boríték)"));
+}
+
+void TestSetupPrint::qtsPrintDialogKeepsTheSetupsPaper_data()
+{
+    QTest::addColumn<bool>("pageSettingsOpened");
+    QTest::newRow("OK at once") << false;
+    QTest::newRow("the page settings looked at, then OK") << true;
+}
+
+// Qt's own print dialog builds its page settings from the printer's default paper and writes it
+// back on OK: the setup's paper must survive it, with no question about another paper.
+void TestSetupPrint::qtsPrintDialogKeepsTheSetupsPaper()
+{
+    QFETCH(bool, pageSettingsOpened);
+    // The queue the print dialog offers first: A4 unless told otherwise.
+    const QString queue = QStringLiteral("tamrelo-margins");
+    RealPrintDialogWindow f({{"tamrelo.dat", TestBytes::littleEndian({10, 20, 30, 40})}});
+    writeSetup(queue, 1, feed("Letter", QSizeF(215.9, 279.4), Alignment::Left, Edge::Short, false));
+    f.box("Text6")->setText(QStringLiteral("Kovács János"));
+    QFile::remove(printedFile(queue));
+    QString shownPaper;
+    inNextPrintDialog(queue, [&](QPrintDialog *dialog) {
+        if (!pageSettingsOpened)
+            return;
+        QTimer::singleShot(0, qApp, [&] {
+            auto *settings = QApplication::activeModalWidget();
+            shownPaper = settings->findChild<QComboBox *>("pageSizeCombo")->currentText();
+            qobject_cast<QDialog *>(settings)->accept();
+        });
+        dialog->findChild<QPushButton *>("properties")->click();
+    });
+    // A question about another paper, which must not come, would print on it rather than open
+    // the dialog again.
+    f.dialogs.answer({Answer::No, Answer::Yes});
+    f.window.findChild<QPushButton *>("cmd_nyomtat")->click();
+    QCOMPARE(f.dialogs.asked().size(), 1);
+    if (pageSettingsOpened)
+        QCOMPARE(shownPaper, QStringLiteral("US Letter"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
+    QCOMPARE(printedOptions(queue).value("media"), QStringLiteral("Letter"));
 }
 
 QTEST_MAIN(TestSetupPrint)

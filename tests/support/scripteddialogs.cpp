@@ -26,8 +26,11 @@ std::optional<FileChooser::ChosenFile> ScriptedDialogs::chooseFileToWrite(const 
     return chooseFileToRead(title);
 }
 
-bool ScriptedDialogs::choosePrinter(QPrinter &printer, int pageCount)
+bool ScriptedDialogs::choosePrinter(QPrinter &printer, int pageCount,
+                                    const std::optional<QPageSize> &paper)
 {
+    if (paper)
+        printer.setPageSize(*paper);
     m_printDialogCopies.append(printer.copyCount());
     m_printDialogPageCounts.append(pageCount);
     return !m_printDialogAnswers.isEmpty() && m_printDialogAnswers.dequeue()(printer);

@@ -65,7 +65,9 @@ public:
                    Icon icon = Icon::None) override;
     std::optional<ChosenFile> chooseFileToRead(const QString &title) override;
     std::optional<ChosenFile> chooseFileToWrite(const QString &title) override;
-    bool choosePrinter(QPrinter &printer, int pageCount) override;
+    // The script meets the printer as the real dialog opens: with the paper when one is given.
+    bool choosePrinter(QPrinter &printer, int pageCount,
+                       const std::optional<QPageSize> &paper = std::nullopt) override;
     std::optional<PrintableArea> defaultPrintableArea() override { return m_defaultArea; }
     std::optional<std::pair<QString, QueuePaper>> defaultQueue() override { return m_defaultQueue; }
     bool preview(const FeedPlan &plan) override;
