@@ -3,6 +3,7 @@
 #include "app/crossmeasurementdialog.h"
 #include "app/feedpicture.h"
 #include "app/messageboxes.h"
+#include "app/queuedescriptions.h"
 #include "envelope/envelopetype.h"
 #include "printersetup/feedgeometry.h"
 #include "printersetup/feedinstructions.h"
@@ -82,9 +83,15 @@ PrinterSetupDialog::PrinterSetupDialog(MessageBoxes &messages, EnvelopePrinting 
         m_setups = *stored;
     else
         m_messages.error(stored.error()->message());
+    m_descriptions = new QueueDescriptions(this);
     buildControls();
+    connect(m_descriptions, &QueueDescriptions::queuesListed, this,
+            &PrinterSetupDialog::fillQueues);
+    connect(m_descriptions, &QueueDescriptions::described, this, [this](const QString &queue) {
+        if (queue == chosenQueue())
+            showChosenSetup();
+    });
     fillQueues();
-    showChosenSetup();
 }
 
 void PrinterSetupDialog::buildControls()
@@ -194,7 +201,13 @@ void PrinterSetupDialog::buildControls()
 
 void PrinterSetupDialog::fillQueues()
 {
-    const QStringList present = QueuePaper::queues();
+    const std::optional<QStringList> listed = m_descriptions->queues();
+    if (!listed) {
+        m_state->setText(QStringLiteral("A nyomtatók listája a nyomtatási rendszertől érkezik..."));
+        showChosenSetup();
+        return;
+    }
+    const QStringList &present = *listed;
     for (qsizetype i = 0; i < present.size(); ++i) {
         auto *item = new QListWidgetItem(i == 0 && present[i] == QueuePaper::defaultQueue()
                                              ? present[i] + QStringLiteral(" (alapértelmezett)")
@@ -227,7 +240,9 @@ int PrinterSetupDialog::chosenType() const
 void PrinterSetupDialog::showChosenSetup()
 {
     const QString queue = chosenQueue();
-    m_queuePaper = queue.isEmpty() ? std::nullopt : QueuePaper::read(queue);
+    const auto description = queue.isEmpty() ? std::nullopt : m_descriptions->description(queue);
+    m_described = description.has_value();
+    m_queuePaper = description.value_or(std::nullopt);
     showFeed(queue.isEmpty() ? std::nullopt : m_setups.feed(queue, chosenType()));
 }
 
@@ -236,7 +251,9 @@ void PrinterSetupDialog::showFeed(const std::optional<EnvelopeFeed> &feed)
     m_showing = true;
     const EnvelopeFeed shown = feed.value_or(EnvelopeFeed{});
     const QString queue = chosenQueue();
-    m_own->setEnabled(!queue.isEmpty());
+    // Nothing is edited before the printer's description is here: its papers, trays and media
+    // types are what the setup chooses from.
+    m_own->setEnabled(m_described);
     m_own->setChecked(feed.has_value());
 
     m_paper->clear();
@@ -333,7 +350,7 @@ QSizeF PrinterSetupDialog::envelopeOf(const EnvelopeFeed &feed) const
 void PrinterSetupDialog::showPicture()
 {
     const std::optional<EnvelopeFeed> feed = feedFromControls();
-    const bool own = feed.has_value();
+    const bool own = feed.has_value() && m_described;
     for (QWidget *control : std::initializer_list<QWidget *>{
              m_paper, m_tray, m_mediaType, m_turned, m_faceDown, m_right, m_down, m_calibrate})
         control->setEnabled(own);
@@ -342,6 +359,17 @@ void PrinterSetupDialog::showPicture()
     m_leadingEdge->setEnabled(onSheet);
     m_tray->setEnabled(own && m_tray->count() > 1);
     m_mediaType->setEnabled(own && m_mediaType->count() > 1);
+    m_testPrint->setEnabled(m_described);
+    if (!m_described) {
+        m_picture->show(std::nullopt, {}, {});
+        m_instructions->clear();
+        m_state->setText(chosenQueue().isEmpty()
+                             ? QStringLiteral("A nyomtatók listája a nyomtatási rendszertől "
+                                              "érkezik...")
+                             : QStringLiteral("A nyomtató leírása a nyomtatási rendszertől "
+                                              "érkezik..."));
+        return;
+    }
     if (!own) {
         m_picture->show(std::nullopt, {}, {});
         m_instructions->clear();

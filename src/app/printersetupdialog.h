@@ -10,6 +10,7 @@
 #include <optional>
 
 class FeedPicture;
+class QueueDescriptions;
 class MessageBoxes;
 class QCheckBox;
 class QComboBox;
@@ -56,7 +57,10 @@ private:
     PrinterSetups m_setups;
     // The queue and type of every setup changed here, which saving writes.
     QSet<std::pair<QString, int>> m_changed;
+    QueueDescriptions *m_descriptions = nullptr;
+    // What the chosen queue's PPD says, once the print system has answered.
     std::optional<QueuePaper> m_queuePaper;
+    bool m_described = false;
     bool m_showing = false;
 
     QListWidget *m_queues = nullptr;

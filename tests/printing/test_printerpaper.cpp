@@ -1,8 +1,11 @@
+#include "app/printersetupdialog.h"
 #include "printing/cupsfixture.h"
 #include "printing/defaultprinterpaper.h"
 #include "printing/queuepaper.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <sys/socket.h>
@@ -50,6 +53,7 @@ class TestPrinterPaper : public QObject {
 
 private slots:
     void aSilentPrintServerHoldsTheCallerOnlyForThePatience();
+    void theSetupWindowNeverWaitsForASilentServer();
     void aQueuesPapersAreReadExactly_data();
     void aQueuesPapersAreReadExactly();
     void theDefaultQueueIsTheUsersOrElseTheFirst();
@@ -76,6 +80,40 @@ void TestPrinterPaper::aSilentPrintServerHoldsTheCallerOnlyForThePatience()
     qInfo("two calls held the caller for %lld ms", static_cast<long long>(held.elapsed()));
     QCOMPARE_LT(held.elapsed(), 5000);
     // The lookup ends when the server goes away.
+    silent.close();
+}
+
+// The printers and their descriptions are asked for off the window's thread: the window opens,
+// says what it waits for, and closes while the server stays silent.
+void TestPrinterPaper::theSetupWindowNeverWaitsForASilentServer()
+{
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("silent.sock")));
+    SilentServer silent(path);
+    QVERIFY(silent.isListening());
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", path);
+    const auto restore = qScopeGuard([&] { qputenv("CUPS_SERVER", server); });
+
+    const WorkDir dir;
+    ScriptedDialogs dialogs;
+    EnvelopePrinting printing(dialogs, dialogs, dialogs);
+    QElapsedTimer held;
+    held.start();
+    {
+        PrinterSetupDialog window(dialogs, printing, [](int type) {
+            EnvelopePage page;
+            page.envelopeType = type;
+            return page;
+        });
+        window.show();
+        QTest::qWait(300);
+        QCOMPARE(window.findChild<QLabel *>("setupState")->text(),
+                 QStringLiteral("A nyomtatók listája a nyomtatási rendszertől érkezik..."));
+        QVERIFY(!window.findChild<QCheckBox *>("ownSetupBox")->isEnabled());
+    }
+    qInfo("the window was open and closed in %lld ms", static_cast<long long>(held.elapsed()));
+    QCOMPARE_LT(held.elapsed(), 2000);
     silent.close();
 }
 

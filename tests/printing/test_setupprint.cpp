@@ -300,13 +300,16 @@ void inSetupWindow(CupsFixture &f, const QString &queue, int envelopeType,
     QTimer::singleShot(0, qApp, [=] {
         auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         QVERIFY(window);
+        // The print system answers off the window's thread.
         auto *queues = window->findChild<QListWidget *>("printerList");
+        QTRY_VERIFY(queues->count() > 1);
         for (int row = 0; row < queues->count(); ++row) {
             if (queues->item(row)->data(Qt::UserRole).toString() == queue)
                 queues->setCurrentRow(row);
         }
         auto *types = window->findChild<QComboBox *>("envelopeTypeBox");
         types->setCurrentIndex(envelopeType - 1);
+        QTRY_VERIFY(window->findChild<QCheckBox *>("ownSetupBox")->isEnabled());
         act(window);
         if (window->isVisible())
             window->reject();
