@@ -45,6 +45,31 @@ private:
     bool m_listening = false;
 };
 
+// A silent server named as the print system while it lives.
+class SilentPrintSystem {
+public:
+    SilentPrintSystem()
+        : m_path(QFile::encodeName(m_folder.filePath(QStringLiteral("silent.sock"))))
+        , m_server(m_path)
+        , m_previous(qgetenv("CUPS_SERVER"))
+    {
+        qputenv("CUPS_SERVER", m_path);
+    }
+    ~SilentPrintSystem() { qputenv("CUPS_SERVER", m_previous); }
+    SilentPrintSystem(const SilentPrintSystem &) = delete;
+    SilentPrintSystem &operator=(const SilentPrintSystem &) = delete;
+
+    bool isListening() const { return m_server.isListening(); }
+    // Ends every question still waiting for an answer.
+    void close() { m_server.close(); }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_path;
+    SilentServer m_server;
+    QByteArray m_previous;
+};
+
 } // namespace
 
 // What the print system says about a queue's papers, and how long the window may wait for it.
@@ -63,13 +88,8 @@ private slots:
 // print system each thread asks is the one named when it first asks.
 void TestPrinterPaper::aSilentPrintServerHoldsTheCallerOnlyForThePatience()
 {
-    QTemporaryDir folder;
-    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("silent.sock")));
-    SilentServer silent(path);
+    SilentPrintSystem silent;
     QVERIFY(silent.isListening());
-    const QByteArray server = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", path);
-    const auto restore = qScopeGuard([&] { qputenv("CUPS_SERVER", server); });
 
     DefaultPrinterPaper paper(std::chrono::milliseconds(200));
     QElapsedTimer held;
@@ -87,13 +107,8 @@ void TestPrinterPaper::aSilentPrintServerHoldsTheCallerOnlyForThePatience()
 // says what it waits for, and closes while the server stays silent.
 void TestPrinterPaper::theSetupWindowNeverWaitsForASilentServer()
 {
-    QTemporaryDir folder;
-    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("silent.sock")));
-    SilentServer silent(path);
+    SilentPrintSystem silent;
     QVERIFY(silent.isListening());
-    const QByteArray server = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", path);
-    const auto restore = qScopeGuard([&] { qputenv("CUPS_SERVER", server); });
 
     const WorkDir dir;
     ScriptedDialogs dialogs;
