@@ -117,7 +117,7 @@ void PrinterSetupDialog::buildControls()
                                             "be elöl)"));
     m_turned->setObjectName(QStringLiteral("turnedBox"));
     m_faceDown =
-        new QCheckBox(QStringLiteral("A nyomtató a tálcában &lefelé néző oldalra nyomtat"));
+        new QCheckBox(QStringLiteral("A nyomtató a tálcában lefelé néző &oldalra nyomtat"));
     m_faceDown->setObjectName(QStringLiteral("faceDownBox"));
     m_right = correctionBox(QStringLiteral("correctionRightBox"));
     m_down = correctionBox(QStringLiteral("correctionDownBox"));
@@ -147,7 +147,7 @@ void PrinterSetupDialog::buildControls()
     row(QStringLiteral("Igazítás &jobbra:"), m_right);
     row(QStringLiteral("Igazítás &lefelé:"), m_down);
 
-    m_testPrint = new QPushButton(QStringLiteral("&Próbanyomat sima papírra..."));
+    m_testPrint = new QPushButton(QStringLiteral("Próbanyomat sima papí&rra..."));
     m_testPrint->setObjectName(QStringLiteral("plainPaperTestButton"));
     m_calibrate = new QPushButton(QStringLiteral("&Igazítás borítékkal..."));
     m_calibrate->setObjectName(QStringLiteral("calibrateButton"));
