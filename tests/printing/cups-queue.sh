@@ -21,6 +21,9 @@
 #   tamrelo-ppd-c88       Epson Stylus C88 through Gutenprint: Letter by default, C5/C6/DL
 #                         envelopes, any size, and a driver that shrinks pages unless told
 #                         StpiShrinkOutput=Crop
+#   tamrelo-ppd-driverless  a driverless (IPP Everywhere) queue: the PPD the scheduler makes from
+#                         what an IPP printer says of itself (here the HP 4250 queue's own IPP
+#                         answers: Letter, EnvDL/EnvC5/Env10, trays, an Envelope media type)
 # Every test printer takes A4 and Letter; the queues sort after tamrelo-margins, which the print
 # dialog offers first unless a test names another default.
 # Usage: cups-queue.sh start|stop FOLDER
@@ -118,6 +121,8 @@ for part in filter daemon notifier cgi-bin monitor driver; do
     [[ -e "/usr/lib/cups/$part" ]] && ln -s "/usr/lib/cups/$part" "$root/serverbin/$part"
 done
 install -m 755 "$here/pdf-backend.sh" "$root/serverbin/backend/tamrelo-pdf"
+# The driverless queue is made over IPP, which needs the scheduler's ipp backend.
+ln -s /usr/lib/cups/backend/ipp "$root/serverbin/backend/ipp"
 
 cat > "$root/cupsd.conf" <<CONF
 Listen $root/cups.sock
@@ -188,4 +193,15 @@ QUEUES
 for queue in "${queues[@]}"; do
     lpadmin -p "$queue" -E -v "tamrelo-pdf:$root/out/$queue.pdf" -P "$root/ppd/$queue.ppd" 2>/dev/null
 done
+# The scheduler asks the printer at the IPP address for its attributes and writes the PPD; the
+# queue then hands its PDF to the test backend like the others.
+if [[ -f "$root/ppd/tamrelo-ppd-hp4250.ppd" ]]; then
+    socket=$(printf '%s' "$root/cups.sock" | sed 's|/|%2F|g')
+    queue=tamrelo-ppd-driverless
+    if lpadmin -p "$queue" -E -v "ipp://$socket/printers/tamrelo-ppd-hp4250" -m everywhere; then
+        lpadmin -p "$queue" -v "tamrelo-pdf:$root/out/$queue.pdf"
+    else
+        echo "cups-queue.sh: the driverless queue could not be made" >&2
+    fi
+fi
 lpstat -p

@@ -100,6 +100,8 @@ void TestSetupPrint::initTestCase()
     REQUIRE_PRIVATE_QUEUES();
     if (!QFile::exists(cupsDir() + QStringLiteral("/ppd/tamrelo-ppd-hp4250.ppd")))
         QFAIL("the queues of real printers are missing: install the printer drivers");
+    if (!QFile::exists(cupsDir() + QStringLiteral("/ppd/tamrelo-ppd-driverless.ppd")))
+        QFAIL("the driverless queue is missing: see the scheduler's log");
 }
 
 void TestSetupPrint::blocksLandOnTheEnvelope_data()
@@ -114,6 +116,7 @@ void TestSetupPrint::blocksLandOnTheEnvelope_data()
     const QString hp = QStringLiteral("tamrelo-ppd-hp4250");
     const QString t2500 = QStringLiteral("tamrelo-ppd-t2500");
     const QString c88 = QStringLiteral("tamrelo-ppd-c88");
+    const QString driverless = QStringLiteral("tamrelo-ppd-driverless");
     const auto add = [](const char *name, const QString &queue, int type, const EnvelopeFeed &fed,
                         const QString &tray = {}, const QString &mediaType = {}) {
         QTest::newRow(name) << queue << type << fed << tray << mediaType;
@@ -136,6 +139,12 @@ void TestSetupPrint::blocksLandOnTheEnvelope_data()
         feed("DL", dl, Alignment::Left, Edge::Short, false));
     add("Gutenprint C88, C6 centred on Letter with a correction", c88, 1,
         feed({}, {}, Alignment::Centre, Edge::Short, false, {-1.2, 2.5}));
+    add("Driverless, cheque type on DL from the first tray", driverless, 3,
+        feed("EnvDL", dl, Alignment::Left, Edge::Short, false), "Tray1", "Envelope");
+    add("Driverless, C6 centred on Letter, turned", driverless, 1,
+        feed({}, {}, Alignment::Centre, Edge::Short, true));
+    add("Driverless, C5 on its own paper with a correction", driverless, 2,
+        feed("EnvC5", c5, Alignment::Left, Edge::Short, false, {1.5, 0.8}));
 }
 
 void TestSetupPrint::blocksLandOnTheEnvelope()
