@@ -35,25 +35,20 @@ void prepare(QPrinter &printer)
     printer.setDocName(QStringLiteral("Borítékok"));
 }
 
-// The paper the print dialog opens with: the one that the printer it offers first has set up for
+// The paper each printer chosen in the print dialog comes with: the one it is set up to take for
 // the envelope type, if any.
-std::optional<QPageSize> setupPaper(const QPrinter &printer, int envelopeType,
-                                    const PrinterSetups &setups)
+PrintDialogs::PaperFor setupPaper(int envelopeType, const PrinterSetups &setups)
 {
-    const std::optional<EnvelopeFeed> feed = setups.feed(printer.printerName(), envelopeType);
-    if (!feed || !feed->hasOwnPaper())
-        return std::nullopt;
-    const std::optional<QueuePaper> queue = QueuePaper::read(printer.printerName());
-    const std::optional<PrintableArea> area = queue ? queue->areaOf(feed->paper) : std::nullopt;
-    if (!area)
-        return std::nullopt;
-    return QueuePaper::asListed(area->paper);
-}
-
-std::optional<QPageSize> setupPaper(const QPrinter &printer, int envelopeType)
-{
-    const FileResult<PrinterSetups> setups = PrinterSetupsFile::load();
-    return setups ? setupPaper(printer, envelopeType, *setups) : std::nullopt;
+    return [envelopeType, setups](const QString &queueName) -> std::optional<QPageSize> {
+        const std::optional<EnvelopeFeed> feed = setups.feed(queueName, envelopeType);
+        if (!feed || !feed->hasOwnPaper())
+            return std::nullopt;
+        const std::optional<QueuePaper> queue = QueuePaper::read(queueName);
+        const std::optional<PrintableArea> area = queue ? queue->areaOf(feed->paper) : std::nullopt;
+        if (!area)
+            return std::nullopt;
+        return QueuePaper::asListed(area->paper);
+    };
 }
 
 } // namespace
@@ -153,7 +148,7 @@ bool EnvelopePrinting::printSetupTest(const EnvelopePage &envelope, const QStrin
     printer.setDocName(QStringLiteral("Próbanyomat"));
     if (!queue.isEmpty())
         printer.setPrinterName(queue);
-    const std::optional<QPageSize> paper = setupPaper(printer, envelope.envelopeType, setups);
+    const PrintDialogs::PaperFor paper = setupPaper(envelope.envelopeType, setups);
     for (;;) {
         if (!m_printDialogs.choosePrinter(printer, 1, paper))
             return false;
@@ -236,8 +231,10 @@ PrintHandOver::Printed EnvelopePrinting::print(const QList<EnvelopePage> &envelo
 {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer);
-    const std::optional<QPageSize> paper =
-        envelopes.isEmpty() ? std::nullopt : setupPaper(printer, envelopes.first().envelopeType);
+    const FileResult<PrinterSetups> setups = PrinterSetupsFile::load();
+    const PrintDialogs::PaperFor paper = envelopes.isEmpty() || !setups
+                                             ? PrintDialogs::PaperFor{}
+                                             : setupPaper(envelopes.first().envelopeType, *setups);
     for (;;) {
         if (!m_printDialogs.choosePrinter(printer, static_cast<int>(envelopes.size()), paper))
             return PrintHandOver::Printed::Cancelled;

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPageSize>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -19,10 +20,13 @@ class PrintDialogs {
 public:
     virtual ~PrintDialogs() = default;
 
-    // Shows the system's print dialog for a job of that many pages, opening with the paper when
-    // one is given; false when the user cancels it.
-    virtual bool choosePrinter(QPrinter &printer, int pageCount,
-                               const std::optional<QPageSize> &paper = std::nullopt) = 0;
+    // The paper a printer is set up to take for the job, by queue name; nothing for its default.
+    using PaperFor = std::function<std::optional<QPageSize>(const QString &queue)>;
+
+    // Shows the system's print dialog for a job of that many pages; whichever printer is chosen
+    // in it comes with the paper it is set up to take, when paperFor gives one. False when the
+    // user cancels it.
+    virtual bool choosePrinter(QPrinter &printer, int pageCount, const PaperFor &paperFor = {}) = 0;
     // Where the printer that the print dialog offers first prints: its own default paper and
     // printable area. Nothing while the print system has not answered; asking never holds the
     // window for more than a moment.

@@ -8,10 +8,10 @@
 #include <QPrinter>
 #include <QRadioButton>
 
-bool QtPrintDialogs::choosePrinter(QPrinter &printer, int pageCount,
-                                   const std::optional<QPageSize> &paper)
+bool QtPrintDialogs::choosePrinter(QPrinter &printer, int pageCount, const PaperFor &paperFor)
 {
-    if (paper)
+    if (const std::optional<QPageSize> paper =
+            paperFor ? paperFor(printer.printerName()) : std::nullopt)
         printer.setPageSize(*paper);
     QPrintDialog dialog(&printer, m_parent);
     // A page range counts envelopes of the job, so it ends at the job's last one.
@@ -30,7 +30,7 @@ bool QtPrintDialogs::choosePrinter(QPrinter &printer, int pageCount,
                          Qt::QueuedConnection);
     }
     const std::optional<DialogPaperPreset> preset =
-        paper ? std::optional<DialogPaperPreset>(std::in_place, printer) : std::nullopt;
+        paperFor ? std::optional<DialogPaperPreset>(std::in_place, dialog, paperFor) : std::nullopt;
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (preset)

@@ -16,8 +16,7 @@ public:
 
     void setParent(QWidget *parent) { m_parent = parent; }
 
-    bool choosePrinter(QPrinter &printer, int pageCount,
-                       const std::optional<QPageSize> &paper = std::nullopt) override;
+    bool choosePrinter(QPrinter &printer, int pageCount, const PaperFor &paperFor = {}) override;
     std::optional<PrintableArea> defaultPrintableArea() override;
     std::optional<std::pair<QString, QueuePaper>> defaultQueue() override;
     bool preview(const FeedPlan &plan) override;

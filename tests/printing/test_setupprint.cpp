@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -89,6 +90,8 @@ private slots:
     void aSetupThePrinterNoLongerFitsWaitsForTheUser();
     void anotherPaperChosenInTheDialogIsAskedAbout();
     void everyJobKeepsItsSizeOnAShrinkingDriver();
+    void withoutASetupThePrinterReceivesWhatItDidBefore_data();
+    void withoutASetupThePrinterReceivesWhatItDidBefore();
     void theCorrectionMeasuredOnAnEnvelopeMovesTheBlocks();
     void cancellingTheSetupWindowChangesNothing();
     void qtsPrintDialogKeepsTheSetupsPaper_data();
@@ -284,6 +287,56 @@ void TestSetupPrint::everyJobKeepsItsSizeOnAShrinkingDriver()
 
 namespace {
 
+// A PDF with the moment it was made and its identifier, which the print system's own filter
+// writes anew for every job, blanked out at the same length.
+QByteArray withoutDateAndId(const QByteArray &pdf)
+{
+    static const QRegularExpression stamps(
+        QStringLiteral(R"((/CreationDate \(D:|/ID \[<)[^)\]]*)"));
+    QString text = QString::fromLatin1(pdf);
+    for (const QRegularExpressionMatch &match : stamps.globalMatch(text)) {
+        const qsizetype start = match.capturedEnd(1);
+        text.replace(start, match.capturedEnd() - start,
+                     QString(match.capturedEnd() - start, u'0'));
+    }
+    return text.toLatin1();
+}
+
+} // namespace
+
+void TestSetupPrint::withoutASetupThePrinterReceivesWhatItDidBefore_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<int>("envelopeType");
+    for (const char *queue :
+         {"tamrelo-ppd-hp4250", "tamrelo-ppd-t2500", "tamrelo-ppd-c88", "tamrelo-ppd-driverless"}) {
+        for (int envelopeType = 1; envelopeType <= 3; ++envelopeType)
+            QTest::addRow("%s, type %d", queue, envelopeType)
+                << QString::fromLatin1(queue) << envelopeType;
+    }
+}
+
+void TestSetupPrint::withoutASetupThePrinterReceivesWhatItDidBefore()
+{
+    // The PDFs each printer received from the program as it was before printer setups existed,
+    // for this window's envelope.
+    QFETCH(QString, queue);
+    QFETCH(int, envelopeType);
+    QFile before(
+        QStringLiteral(TAMRELO_PRINT_DATA "/without-setup/%1-%2.pdf").arg(queue).arg(envelopeType));
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    CupsFixture f;
+    f.option(envelopeType - 1)->click();
+    QFile::remove(printedFile(queue));
+    f.printTo(queue);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
+    QFile printed(printedFile(queue));
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QCOMPARE(withoutDateAndId(printed.readAll()), withoutDateAndId(before.readAll()));
+}
+
+namespace {
+
 // Where the recipient's name lands on the envelope when the window prints a cheque envelope on
 // the HP queue under the stored setup.
 QPointF recipientOnEnvelope(CupsFixture &f, const QString &queue)
@@ -403,29 +456,47 @@ void TestSetupPrint::cancellingTheSetupWindowChangesNothing()
 
 void TestSetupPrint::qtsPrintDialogKeepsTheSetupsPaper_data()
 {
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QSizeF>("paperSize");
     QTest::addColumn<bool>("pageSettingsOpened");
-    QTest::newRow("OK at once") << false;
-    QTest::newRow("the page settings looked at, then OK") << true;
+    QTest::addColumn<QString>("shownPaper");
+    // The queue the print dialog offers first: A4 unless told otherwise.
+    const QString offered = QStringLiteral("tamrelo-margins");
+    const QString other = QStringLiteral("tamrelo-ppd-hp4250");
+    const QSizeF letter(215.9, 279.4);
+    const QSizeF c5(162, 229);
+    QTest::newRow("the printer offered, OK at once")
+        << offered << "Letter" << letter << false << QString();
+    QTest::newRow("the printer offered, its page settings looked at, then OK")
+        << offered << "Letter" << letter << true << "US Letter";
+    QTest::newRow("another printer chosen, OK at once")
+        << other << "EnvC5" << c5 << false << QString();
+    QTest::newRow("another printer chosen, its page settings looked at, then OK")
+        << other << "EnvC5" << c5 << true << "Env C5";
 }
 
-// Qt's own print dialog builds its page settings from the printer's default paper and writes it
-// back on OK: the setup's paper must survive it, with no question about another paper.
+// Qt's own print dialog builds its page settings from the chosen printer's default paper and
+// writes it back on OK: the setup's paper must survive it, for the printer offered first as for
+// another chosen in the dialog, with no question about another paper.
 void TestSetupPrint::qtsPrintDialogKeepsTheSetupsPaper()
 {
+    QFETCH(QString, queue);
+    QFETCH(QString, paper);
+    QFETCH(QSizeF, paperSize);
     QFETCH(bool, pageSettingsOpened);
-    // The queue the print dialog offers first: A4 unless told otherwise.
-    const QString queue = QStringLiteral("tamrelo-margins");
+    QFETCH(QString, shownPaper);
     RealPrintDialogWindow f({{"tamrelo.dat", TestBytes::littleEndian({10, 20, 30, 40})}});
-    writeSetup(queue, 1, feed("Letter", QSizeF(215.9, 279.4), Alignment::Left, Edge::Short, false));
+    writeSetup(queue, 1, feed(paper, paperSize, Alignment::Left, Edge::Short, false));
     f.box("Text6")->setText(QStringLiteral("Kovács János"));
     QFile::remove(printedFile(queue));
-    QString shownPaper;
+    QString shown;
     inNextPrintDialog(queue, [&](QPrintDialog *dialog) {
         if (!pageSettingsOpened)
             return;
         QTimer::singleShot(0, qApp, [&] {
             auto *settings = QApplication::activeModalWidget();
-            shownPaper = settings->findChild<QComboBox *>("pageSizeCombo")->currentText();
+            shown = settings->findChild<QComboBox *>("pageSizeCombo")->currentText();
             qobject_cast<QDialog *>(settings)->accept();
         });
         dialog->findChild<QPushButton *>("properties")->click();
@@ -436,9 +507,9 @@ void TestSetupPrint::qtsPrintDialogKeepsTheSetupsPaper()
     f.window.findChild<QPushButton *>("cmd_nyomtat")->click();
     QCOMPARE(f.dialogs.asked().size(), 1);
     if (pageSettingsOpened)
-        QCOMPARE(shownPaper, QStringLiteral("US Letter"));
+        QCOMPARE(shown, shownPaper);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(queue)), 30000);
-    QCOMPARE(printedOptions(queue).value("media"), QStringLiteral("Letter"));
+    QCOMPARE(printedOptions(queue).value("media"), paper);
 }
 
 QTEST_MAIN(TestSetupPrint)

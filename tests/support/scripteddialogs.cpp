@@ -26,10 +26,10 @@ std::optional<FileChooser::ChosenFile> ScriptedDialogs::chooseFileToWrite(const 
     return chooseFileToRead(title);
 }
 
-bool ScriptedDialogs::choosePrinter(QPrinter &printer, int pageCount,
-                                    const std::optional<QPageSize> &paper)
+bool ScriptedDialogs::choosePrinter(QPrinter &printer, int pageCount, const PaperFor &paperFor)
 {
-    if (paper)
+    if (const std::optional<QPageSize> paper =
+            paperFor ? paperFor(printer.printerName()) : std::nullopt)
         printer.setPageSize(*paper);
     m_printDialogCopies.append(printer.copyCount());
     m_printDialogPageCounts.append(pageCount);

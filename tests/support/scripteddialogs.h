@@ -65,9 +65,8 @@ public:
                    Icon icon = Icon::None) override;
     std::optional<ChosenFile> chooseFileToRead(const QString &title) override;
     std::optional<ChosenFile> chooseFileToWrite(const QString &title) override;
-    // The script meets the printer as the real dialog opens: with the paper when one is given.
-    bool choosePrinter(QPrinter &printer, int pageCount,
-                       const std::optional<QPageSize> &paper = std::nullopt) override;
+    // The script meets the printer as the real dialog opens: with its set-up paper, if any.
+    bool choosePrinter(QPrinter &printer, int pageCount, const PaperFor &paperFor = {}) override;
     std::optional<PrintableArea> defaultPrintableArea() override { return m_defaultArea; }
     std::optional<std::pair<QString, QueuePaper>> defaultQueue() override { return m_defaultQueue; }
     bool preview(const FeedPlan &plan) override;
