@@ -132,7 +132,11 @@ Outcome print(const QList<JobPart> &parts, const QPrinter &printer, WorkProgress
     const QTemporaryDir folder;
     QStringList pdfs;
     for (const JobPart &part : parts) {
-        pdfs.append(folder.filePath(QStringLiteral("job%1.pdf").arg(pdfs.size())));
+        // The queue keeps each file's name with its job: job.pdf, then job2.pdf and on for more
+        // parts.
+        pdfs.append(folder.filePath(pdfs.isEmpty()
+                                        ? QStringLiteral("job.pdf")
+                                        : QStringLiteral("job%1.pdf").arg(pdfs.size() + 1)));
         if (auto failure = PagePrinter::writePdf(pdfs.last(), part.pages, part.area, progress,
                                                  printer.docName()))
             return notWritten(*failure);

@@ -27,10 +27,10 @@ using Edge = EnvelopeFeed::LeadingEdge;
 
 namespace {
 
-// The options the queue's backend was given for the last job, by name.
-QMap<QString, QString> printedOptions(const QString &queue)
+// The options a queue's backend was given for a job, kept in the file, by name.
+QMap<QString, QString> optionsIn(const QString &fileName)
 {
-    QFile file(printedFile(queue) + QStringLiteral(".options"));
+    QFile file(fileName);
     QMap<QString, QString> options;
     if (!file.open(QIODevice::ReadOnly))
         return options;
@@ -40,6 +40,12 @@ QMap<QString, QString> printedOptions(const QString &queue)
             options.insert(option.left(equals), option.mid(equals + 1));
     }
     return options;
+}
+
+// The options the queue's backend was given for the last job.
+QMap<QString, QString> printedOptions(const QString &queue)
+{
+    return optionsIn(printedFile(queue) + QStringLiteral(".options"));
 }
 
 EnvelopeFeed feed(const QString &paper, QSizeF paperSize, Alignment alignment, Edge edge,
@@ -318,12 +324,13 @@ void TestSetupPrint::withoutASetupThePrinterReceivesWhatItDidBefore_data()
 
 void TestSetupPrint::withoutASetupThePrinterReceivesWhatItDidBefore()
 {
-    // The PDFs each printer received from the program as it was before printer setups existed,
-    // for this window's envelope.
+    // The PDF and the job's options each printer received from the program as it was before
+    // printer setups existed, for this window's envelope.
     QFETCH(QString, queue);
     QFETCH(int, envelopeType);
-    QFile before(
-        QStringLiteral(TAMRELO_PRINT_DATA "/without-setup/%1-%2.pdf").arg(queue).arg(envelopeType));
+    const QString beforeName =
+        QStringLiteral(TAMRELO_PRINT_DATA "/without-setup/%1-%2.").arg(queue).arg(envelopeType);
+    QFile before(beforeName + QStringLiteral("pdf"));
     QVERIFY(before.open(QIODevice::ReadOnly));
     CupsFixture f;
     f.option(envelopeType - 1)->click();
@@ -333,6 +340,22 @@ void TestSetupPrint::withoutASetupThePrinterReceivesWhatItDidBefore()
     QFile printed(printedFile(queue));
     QVERIFY(printed.open(QIODevice::ReadOnly));
     QCOMPARE(withoutDateAndId(printed.readAll()), withoutDateAndId(before.readAll()));
+
+    // The same options, but for who sent the job and when, and the two that keep any driver
+    // from scaling the page.
+    QMap<QString, QString> options = printedOptions(queue);
+    QMap<QString, QString> optionsBefore = optionsIn(beforeName + QStringLiteral("options"));
+    for (auto *jobOptions : {&options, &optionsBefore}) {
+        jobOptions->removeIf([](const auto &option) {
+            return option.key().startsWith(QStringLiteral("job-originating-")) ||
+                   option.key() == QStringLiteral("job-uuid") ||
+                   option.key().contains(QStringLiteral("-at-"));
+        });
+    }
+    optionsBefore.insert(QStringLiteral("print-scaling"), QStringLiteral("none"));
+    if (queue == QStringLiteral("tamrelo-ppd-c88"))
+        optionsBefore.insert(QStringLiteral("StpiShrinkOutput"), QStringLiteral("Crop"));
+    QCOMPARE(options, optionsBefore);
 }
 
 namespace {
