@@ -83,7 +83,10 @@ ImportPlan::ImportPlan(const QList<AddressRecord::Texts> &incoming, const QSet<Q
                 return;
             progress->advance(i + 1);
         }
-        const AddressRecord::Texts &texts = incoming[i];
+        AddressRecord::Texts texts = incoming[i];
+        // Spaces around a postcode are not part of it (vCard's own example has "; 94043;"):
+        // kept, they would push its last digit out of the field.
+        texts[4] = FieldText::trimmed(texts[4]);
         // Names and towns are judged as stored: a name of many spaces before its letters is
         // none once it is cut to its width.
         AddressRecord stored = AddressRecord::fromTexts(texts);

@@ -66,11 +66,11 @@ void TestImportPlan::counts_data()
         << QList{address(QString(36, u'n'), QString(21, u't'), QString(41, u's'), "12345"),
                  address(QString(35, u'm'), QString(20, u't'), QString(40, u's'), "1234")}
         << QList<AddressRecord::Texts>{} << Counts{2, 0, 0, 0, 4, 1, 0, 0, 2};
-    QTest::newRow("postcodes that are not four digits")
+    QTest::newRow("postcodes that are not four digits, spaces around them aside")
         << QList{address("A", "x", {}, "H-1011"), address("B", "x", {}, "101"),
-                 address("C", "x", {}, "1011 "), address("D", "x", {}, " 1011"),
-                 address("E", "x", {}, "")}
-        << QList<AddressRecord::Texts>{} << Counts{5, 0, 0, 0, 2, 2, 1, 0, 5};
+                 address("C", "x", {}, "1011 "),  address("D", "x", {}, " 1011"),
+                 address("E", "x", {}, ""),       address("F", "x", {}, " 94043")}
+        << QList<AddressRecord::Texts>{} << Counts{6, 0, 0, 0, 2, 2, 1, 0, 6};
     QTest::newRow("letters the code page lacks (Polish and German ones it has)")
         << QList{address("Łukasz Müller", "Kraków"), address("Ōtani 大谷", "Tokió"),
                  address("Ő Ű", "Ünnep")}
@@ -100,7 +100,7 @@ void TestImportPlan::counts()
 
 void TestImportPlan::recordsWithAndWithoutTown()
 {
-    const ImportPlan plan({address("Első", "Eger", "Út 1.", "3300"), address("Csak Név"),
+    const ImportPlan plan({address("Első", "Eger", "Út 1.", " 3300 "), address("Csak Név"),
                            address("Søren Ő", "Kraków", QString(45, u'u'), "30-001")},
                           {});
     const QByteArray first = addressRecordBytes(address("Első", "Eger", "Út 1.", "3300"));
