@@ -11,8 +11,9 @@ namespace ApplicationSetup {
 
 void apply(QTranslator &translator)
 {
+    // No organisation name: the settings and the cache are ~/.config/tamrelo and
+    // ~/.cache/tamrelo, one level, not tamrelo/tamrelo.
     QCoreApplication::setApplicationName(QStringLiteral("tamrelo"));
-    QCoreApplication::setOrganizationName(QStringLiteral("tamrelo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAMRELO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("hu.tamrelo.Tamrelo"));
 

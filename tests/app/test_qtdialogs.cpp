@@ -1,12 +1,16 @@
+#include "addressbook/listorderstore.h"
 #include "app/applicationsetup.h"
 #include "app/previewdialog.h"
 #include "app/previewsheet.h"
 #include "app/qtmessageboxes.h"
 #include "app/qtprintdialogs.h"
+#include "labels/labelmemory.h"
 #include "support/scripteddialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -38,6 +42,7 @@ private slots:
     void heldKeysNeverAnswer_data();
     void heldKeysNeverAnswer();
     void printDialogIsHungarianWithOneCopy();
+    void settingsAndCacheAreWhereTheReadmeSays();
     void startsOnlyWithAWorkingCodePage();
     void previewShowsEverySheetInItsOrientation();
     void previewKeepsOnlyTheSheetsInView();
@@ -205,6 +210,18 @@ void TestQtDialogs::printDialogIsHungarianWithOneCopy()
     QVERIFY(!printDialogs.choosePrinter(printer, 3));
     QCOMPARE(title, QStringLiteral("Nyomtatás"));
     QCOMPARE(copies, 1);
+}
+
+void TestQtDialogs::settingsAndCacheAreWhereTheReadmeSays()
+{
+    // ~/.config and ~/.cache unless the environment names other folders (the tests' cache).
+    const auto folder = [](const char *variable, const char *inHome) {
+        return qEnvironmentVariable(variable, QDir::home().filePath(QString::fromLatin1(inHome)));
+    };
+    QCOMPARE(LabelMemory::defaultPath(),
+             folder("XDG_CONFIG_HOME", ".config") + QStringLiteral("/tamrelo/cimkek.ini"));
+    QCOMPARE(QFileInfo(ListOrderStore(QStringLiteral("cimz.dat")).path()).path(),
+             folder("XDG_CACHE_HOME", ".cache") + QStringLiteral("/tamrelo"));
 }
 
 void TestQtDialogs::startsOnlyWithAWorkingCodePage()
