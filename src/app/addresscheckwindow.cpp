@@ -99,9 +99,12 @@ bool AddressCheckWindow::refresh()
     AddressBookCheck check;
     std::optional<FileError> error;
     const PostcodeBook &postcodes = PostcodeBook::shipped();
-    if (m_work.run(windowTitle(), [&](WorkProgress &progress) {
-            error = check.run(AddressFile::addressBook, postcodes, &progress);
-        }) != LongWork::Ended::Finished)
+    if (!m_work.runToEnd(
+            windowTitle(),
+            [&](WorkProgress &progress) {
+                error = check.run(AddressFile::addressBook, postcodes, &progress);
+            },
+            m_messages))
         return false;
     if (error) {
         m_problems->setProblems({});

@@ -63,9 +63,10 @@ bool AddressExchange::importFile()
     if (!chosen)
         return false;
     PreparedImport prepared;
-    if (!runToEnd(importTitle, [&](WorkProgress &progress) {
-            prepared = prepareImport(chosen->path, progress);
-        }))
+    if (!m_work.runToEnd(
+            importTitle,
+            [&](WorkProgress &progress) { prepared = prepareImport(chosen->path, progress); },
+            m_messages))
         return false;
     if (!prepared.incoming.refusal.isEmpty()) {
         m_messages.error(prepared.incoming.refusal);
@@ -120,10 +121,13 @@ void AddressExchange::exportFile()
     const ExchangeFile::Format format =
         ExchangeFile::formatOfName(chosen->path).value_or(chosen->filter);
     std::optional<FileResult<qint64>> result;
-    if (!runToEnd(exportTitle, [&](WorkProgress &progress) {
-            result =
-                ExchangeFile::exportBook(AddressFile::addressBook, chosen->path, format, &progress);
-        }))
+    if (!m_work.runToEnd(
+            exportTitle,
+            [&](WorkProgress &progress) {
+                result = ExchangeFile::exportBook(AddressFile::addressBook, chosen->path, format,
+                                                  &progress);
+            },
+            m_messages))
         return;
     const FileResult<qint64> &exported = *result;
     if (refused(exported.error()))
@@ -144,22 +148,6 @@ bool AddressExchange::importLegacyFile()
     m_messages.message(LegacyImport::message(result), QStringLiteral(" Régi címállomány átvétele"),
                        MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
     return true;
-}
-
-bool AddressExchange::runToEnd(const QString &title,
-                               const std::function<void(WorkProgress &)> &work)
-{
-    switch (m_work.run(title, work)) {
-    case LongWork::Ended::Finished:
-        return true;
-    case LongWork::Ended::Refused:
-        m_messages.error(QStringLiteral("Egy másik hosszú művelet még tart; ez akkor indítható, "
-                                        "ha az véget ért."));
-        return false;
-    case LongWork::Ended::Cancelled:
-        break;
-    }
-    return false;
 }
 
 bool AddressExchange::refused(const std::optional<FileError> &error)

@@ -38,8 +38,6 @@ private:
     // Shows the plan's summary and asks whether to add the addresses, then, when some have no
     // town, whether to add those too: nothing when the user declines, else the second answer.
     std::optional<bool> askToAdd(const ImportPlan &plan, const ExchangeFile::Incoming &incoming);
-    // Runs work as long work; true when it finished, else says why not when it was refused.
-    bool runToEnd(const QString &title, const std::function<void(WorkProgress &)> &work);
     // Shows a file operation that the system refused; true when there was one.
     bool refused(const std::optional<FileError> &error);
 

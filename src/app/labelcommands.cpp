@@ -32,10 +32,13 @@ void LabelCommands::labelRecipients(const QList<AddressRecord> &recipients)
 void LabelCommands::labelWholeBook(const QString &addressBookFile)
 {
     std::optional<FileResult<QList<AddressRecord>>> book;
-    const LongWork::Ended ended = m_work.run(QStringLiteral("Címkék"), [&](WorkProgress &progress) {
-        book = WholeBook::inListOrder(addressBookFile, &progress);
-    });
-    if (ended != LongWork::Ended::Finished || !book)
+    if (!m_work.runToEnd(
+            QStringLiteral("Címkék"),
+            [&](WorkProgress &progress) {
+                book = WholeBook::inListOrder(addressBookFile, &progress);
+            },
+            m_messages) ||
+        !book)
         return;
     if (const auto error = book->error()) {
         m_messages.error(error->message());

@@ -46,14 +46,9 @@ LabelPrinting::LabelPrinting(MessageBoxes &messages, PrintDialogs &printDialogs,
 std::optional<LabelSheets> LabelPrinting::lay(const LabelJob &job)
 {
     std::optional<LabelSheets> sheets;
-    const LongWork::Ended ended = m_work.run(
-        QStringLiteral("Címkék"), [&](WorkProgress &progress) { sheets.emplace(job, &progress); });
-    if (ended == LongWork::Ended::Refused) {
-        m_messages.error(QStringLiteral("Egy másik hosszú művelet még tart; a címkék akkor "
-                                        "készíthetők el, ha az véget ért."));
-        return std::nullopt;
-    }
-    if (ended == LongWork::Ended::Cancelled)
+    if (!m_work.runToEnd(
+            QStringLiteral("Címkék"),
+            [&](WorkProgress &progress) { sheets.emplace(job, &progress); }, m_messages))
         return std::nullopt;
     return sheets;
 }
@@ -111,14 +106,12 @@ std::optional<LabelSheets> LabelPrinting::settleOverflow(const LabelSheets &shee
     if (overflowing.isEmpty())
         return sheets;
     const QString which =
-        overflowing.size() == 1
-            ? QStringLiteral("Ez a címke szövege a legkisebb (%1 pontos) betűvel sem fér el a "
-                             "címkén: %2.")
-            : QStringLiteral("%3 címke szövege a legkisebb (%1 pontos) betűvel sem fér el a "
-                             "címkén: %2.");
+        (overflowing.size() == 1 ? QStringLiteral("Ez a címke")
+                                 : QStringLiteral("%1 címke").arg(overflowing.size())) +
+        QStringLiteral(" szövege a legkisebb (%1 pontos) betűvel sem fér el a címkén: %2.")
+            .arg(QString::number(LabelTypesetter::smallestPoints), namesOf(sheets, overflowing));
     const auto answer = m_messages.message(
-        which.arg(QString::number(LabelTypesetter::smallestPoints), namesOf(sheets, overflowing),
-                  QString::number(overflowing.size())) +
+        which +
             QStringLiteral("\n\rIgen: levágva nyomtatja, ami nem fér el; Nem: kihagyja ezeket a "
                            "címkéket; Mégse: nem nyomtat semmit."),
         title, MessageBoxes::Buttons::YesNoCancel, MessageBoxes::Icon::Question);

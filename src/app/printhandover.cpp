@@ -44,17 +44,13 @@ PrintHandOver::Printed PrintHandOver::handOn(const QList<PrinterOutput::JobPart>
                                              const JobKept &kept)
 {
     PrinterOutput::Outcome outcome;
-    const LongWork::Ended ended =
-        m_work.run(QStringLiteral("Nyomtatás"), [&](WorkProgress &progress) {
-            outcome = PrinterOutput::print(parts, printer, &progress);
-        });
-    if (ended == LongWork::Ended::Refused) {
-        m_messages.error(QStringLiteral("Egy másik hosszú művelet még tart; a nyomtatás akkor "
-                                        "indítható, ha az véget ért."));
-        return Printed::Failed;
-    }
     // Stopped while drawing: nothing left the program, and the job stays as it was.
-    if (outcome.cancelled)
+    if (!m_work.runToEnd(
+            QStringLiteral("Nyomtatás"),
+            [&](WorkProgress &progress) {
+                outcome = PrinterOutput::print(parts, printer, &progress);
+            },
+            m_messages))
         return Printed::Failed;
     if (const auto &failure = outcome.failure) {
         const QString note =

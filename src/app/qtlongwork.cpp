@@ -56,7 +56,7 @@ LongWork::Ended QtLongWork::run(const QString &title,
         });
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, &dialog, [&] {
-            if (progress.isCancelled())
+            if (progress.cancelRequested())
                 return;
             dialog.setLabelText(progress.text());
             const qint64 total = progress.total();
@@ -68,5 +68,5 @@ LongWork::Ended QtLongWork::run(const QString &title,
             loop.exec();
     }
     watcher.waitForFinished();
-    return progress.isCancelled() ? Ended::Cancelled : Ended::Finished;
+    return progress.stopped() ? Ended::Cancelled : Ended::Finished;
 }

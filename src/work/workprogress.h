@@ -31,8 +31,21 @@ public:
     qint64 total() const { return m_total.load(std::memory_order_relaxed); }
     QString stage() const;
 
+    // Asked for by the one waiting.
     void cancel() { m_cancelled.store(true); }
-    bool isCancelled() const { return m_cancelled.load(); }
+    bool cancelRequested() const { return m_cancelled.load(); }
+    // Asked by the work at each step: once it says true, the work stops there without changing
+    // anything more, and the work counts as stopped rather than done.
+    bool isCancelled() const
+    {
+        const bool cancelled = m_cancelled.load();
+        if (cancelled)
+            m_stopped.store(true);
+        return cancelled;
+    }
+    // Whether the work heeded a request to stop. Work asked to stop after its last step has
+    // done everything, and says so by never having heeded it.
+    bool stopped() const { return m_stopped.load(); }
 
 private:
     mutable QMutex m_mutex;
@@ -41,5 +54,6 @@ private:
     std::atomic<qint64> m_done = 0;
     std::atomic<qint64> m_total = 0;
     std::atomic<bool> m_cancelled = false;
+    mutable std::atomic<bool> m_stopped = false;
     StageStarted m_stageStarted;
 };

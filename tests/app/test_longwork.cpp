@@ -52,6 +52,9 @@ private slots:
     void theWindowsThreadAnswersWhileWorkRuns();
     void aSecondPieceOfWorkIsRefused();
     void mégseStopsTheWork();
+    void mégseAfterTheLastStepLeavesTheWorkDone();
+    void commandsRefusedWhileWorkRunsSaySo_data();
+    void commandsRefusedWhileWorkRunsSaySo();
     void anImportLeavesTheWindowAnswering();
 };
 
@@ -99,6 +102,67 @@ void TestLongWork::mégseStopsTheWork()
     QCOMPARE(work.run(QStringLiteral("Próba"), steps(1000)), Ended::Cancelled);
     QVERIFY2(shown.startsWith(QStringLiteral("Lépések\n")), qPrintable(shown));
     QVERIFY2(shown.endsWith(QStringLiteral(" / 1\u00a0000 lépés")), qPrintable(shown));
+}
+
+// "Mégse" pressed while the work makes its change, past its last chance to stop: the change is
+// made, and the work is reported done, not stopped.
+void TestLongWork::mégseAfterTheLastStepLeavesTheWorkDone()
+{
+    QWidget window;
+    window.show();
+    QtLongWork work(&window, std::chrono::milliseconds(50));
+    bool written = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        auto *dialog = window.findChild<QProgressDialog *>();
+        if (!dialog || !dialog->isVisible())
+            return;
+        press.stop();
+        dialog->findChild<QAbstractButton *>()->click();
+    });
+    press.start(20);
+    const Ended ended = work.run(QStringLiteral("Próba"), [&](WorkProgress &progress) {
+        steps(2)(progress);
+        if (progress.isCancelled())
+            return;
+        progress.start(QStringLiteral("A fájl írása"), 1, QStringLiteral("fájl"));
+        QThread::msleep(400);
+        written = true;
+    });
+    QVERIFY(written);
+    QCOMPARE(ended, Ended::Finished);
+}
+
+void TestLongWork::commandsRefusedWhileWorkRunsSaySo_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("asksForAFile");
+    QTest::newRow("import") << "importAction" << true;
+    QTest::newRow("export") << "exportAction" << true;
+    QTest::newRow("labels for the whole book") << "bookLabelsAction" << false;
+    QTest::newRow("the address book check") << "checkAction" << false;
+}
+
+// Another command that needs long work, given while some runs, says why it does not start.
+void TestLongWork::commandsRefusedWhileWorkRunsSaySo()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, asksForAFile);
+    WorkDir dir({{"cimz.dat", addressRecordBytes({"Kiss Anna", {}, "Győr", {}, "9021"})}});
+    ScriptedDialogs dialogs;
+    QtLongWork work(nullptr, std::chrono::milliseconds(2000));
+    MainWindow window(UserDialogs{dialogs, dialogs, dialogs, work});
+    if (asksForAFile) {
+        dialogs.answerFileDialog(FileChooser::ChosenFile{dir.path() + QStringLiteral("/cimek.csv"),
+                                                         ExchangeFile::Format::Csv});
+    }
+    QTimer::singleShot(50, [&] { window.findChild<QAction *>(action)->trigger(); });
+    QCOMPARE(work.run(QStringLiteral("Próba"), steps(10)), Ended::Finished);
+    QCOMPARE(dialogs.asked().size(), 1);
+    QCOMPARE(dialogs.asked()[0].text,
+             QStringLiteral("Egy másik hosszú művelet még tart; ez akkor indítható, ha az véget "
+                            "ért."));
+    QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/cimek.csv")));
 }
 
 // A CSV of 50,000 rows imported through the real progress window while a timer on the window's

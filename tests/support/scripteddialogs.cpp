@@ -66,7 +66,7 @@ LongWork::Ended ScriptedDialogs::run(const QString &,
     });
     work(progress);
     finishStage(progress);
-    return progress.isCancelled() ? Ended::Cancelled : Ended::Finished;
+    return progress.stopped() ? Ended::Cancelled : Ended::Finished;
 }
 
 void ScriptedDialogs::clear()
