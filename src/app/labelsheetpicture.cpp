@@ -85,19 +85,45 @@ void LabelSheetPicture::mousePressEvent(QMouseEvent *event)
     }
 }
 
+int LabelSheetPicture::labelInRow(int rowsDown) const
+{
+    if (m_labels.isEmpty())
+        return m_firstLabel;
+    // The nearest label above or below whose column takes in the middle of this one.
+    const QRectF from = m_labels[m_firstLabel];
+    int found = m_firstLabel;
+    for (int i = 0; i < m_labels.size(); ++i) {
+        const QRectF &label = m_labels[i];
+        const qreal down = (label.top() - from.top()) * rowsDown;
+        const bool sameColumn =
+            label.left() <= from.center().x() && from.center().x() <= label.right();
+        if (sameColumn && down > 0 &&
+            (found == m_firstLabel || down < (m_labels[found].top() - from.top()) * rowsDown))
+            found = i;
+    }
+    return found;
+}
+
 void LabelSheetPicture::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Up:
         setFirstLabel(m_firstLabel - 1);
         break;
     case Qt::Key_Right:
-    case Qt::Key_Down:
         setFirstLabel(m_firstLabel + 1);
+        break;
+    case Qt::Key_Up:
+        setFirstLabel(labelInRow(-1));
+        break;
+    case Qt::Key_Down:
+        setFirstLabel(labelInRow(1));
         break;
     case Qt::Key_Home:
         setFirstLabel(0);
+        break;
+    case Qt::Key_End:
+        setFirstLabel(static_cast<int>(m_labels.size()) - 1);
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // A picture of a product's sheet in which the user picks the first free label of a partly used
-// sheet: by a click on it, or with the arrow keys. The labels before it are shown as used.
+// sheet: by a click on it, or with the keys (the arrows to the next label across or in the row
+// below, Home and End to the first and last). The labels before it are shown as used.
 class LabelSheetPicture : public QWidget {
     Q_OBJECT
 
@@ -29,6 +30,9 @@ protected:
 private:
     // Millimetres of the sheet to pixels of the widget, the sheet centred.
     QTransform sheetToWidget() const;
+    // The label in the same column one row down (1) or up (-1), or the first label itself at
+    // the sheet's edge.
+    int labelInRow(int rowsDown) const;
 
     LabelTemplate m_product;
     QList<QRectF> m_labels;

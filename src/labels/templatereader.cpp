@@ -7,8 +7,10 @@
 
 namespace {
 
-// Beyond these a template is taken for a mistake.
+// Beyond these a template is taken for a mistake (or a file made to exhaust the memory): the
+// smallest labels sold come a few hundred to a sheet.
 constexpr int mostLabelsAcross = 100;
+constexpr qint64 mostLabelsPerSheet = 1000;
 constexpr double largestLength = 1000;
 
 // A length as the database writes it, in millimetres.
@@ -38,6 +40,7 @@ std::optional<double> length(QStringView text)
 struct TemplateRead {
     LabelTemplate label;
     bool usable = true;
+    qint64 labelCount = 0;
 };
 
 void readLayouts(QXmlStreamReader &xml, TemplateRead &read)
@@ -57,11 +60,13 @@ void readLayouts(QXmlStreamReader &xml, TemplateRead &read)
             const auto y0 = length(attributes.value(QLatin1String("y0")));
             const auto dx = length(attributes.value(QLatin1String("dx")));
             const auto dy = length(attributes.value(QLatin1String("dy")));
+            // Several labels across or down need a step between them, or they lie on one another.
             const bool sane = columnsOk && rowsOk && columns >= 1 && rows >= 1 &&
                               columns <= mostLabelsAcross && rows <= mostLabelsAcross && x0 && y0 &&
-                              (dx || columns == 1) && (dy || rows == 1);
-            read.usable = read.usable && sane;
-            if (sane)
+                              (columns == 1 || (dx && *dx > 0)) && (rows == 1 || (dy && *dy > 0));
+            read.labelCount += sane ? qint64(columns) * rows : 0;
+            read.usable = read.usable && sane && read.labelCount <= mostLabelsPerSheet;
+            if (read.usable)
                 read.label.layouts.append(
                     {columns, rows, QPointF(*x0, *y0), QSizeF(dx.value_or(0), dy.value_or(0))});
         }
@@ -128,7 +133,12 @@ void TemplateReader::read(const QByteArray &content)
         TemplateRead read;
         read.label.brand = brand;
         read.label.part = part;
-        read.label.description = attributes.value(QLatin1String("_description")).toString();
+        // The shipped templates mark it for translation; users' own files write it plainly.
+        read.label.description = attributes
+                                     .value(attributes.hasAttribute(QLatin1String("_description"))
+                                                ? QLatin1String("_description")
+                                                : QLatin1String("description"))
+                                     .toString();
         read.label.paper = attributes.value(QLatin1String("size")).toString();
         read.usable = !brand.isEmpty() && !part.isEmpty() &&
                       (read.label.paper == QLatin1String("A4") ||

@@ -38,6 +38,8 @@ private slots:
     void theFilterNarrowsAndEnterPrintsOnTheFirstMatch();
     void theNextJobStartsAfterTheLastLabelUsed();
     void aClickOnTheSheetPicksTheFirstFreeLabel();
+    void keysOnTheSheetPickTheFirstFreeLabel_data();
+    void keysOnTheSheetPickTheFirstFreeLabel();
     void aNameTooLongIsNamedBeforePrinting_data();
     void aNameTooLongIsNamedBeforePrinting();
     void senderLabelsFillASheetByDefault();
@@ -182,6 +184,34 @@ void TestLabels::aClickOnTheSheetPicksTheFirstFreeLabel()
     QCOMPARE(picked, QList<int>{4});
     QCOMPARE(picture.firstLabel(), 4);
     QCOMPARE(picture.accessibleName(), QStringLiteral("Kezdés a(z) 5. címkénél"));
+}
+
+void TestLabels::keysOnTheSheetPickTheFirstFreeLabel_data()
+{
+    // Zweckform 3475: three across, eight down; labels counted from 0.
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("right to the next") << 2 << int(Qt::Key_Right) << 3;
+    QTest::newRow("left to the one before") << 3 << int(Qt::Key_Left) << 2;
+    QTest::newRow("down to the label below") << 1 << int(Qt::Key_Down) << 4;
+    QTest::newRow("up to the label above") << 4 << int(Qt::Key_Up) << 1;
+    QTest::newRow("up in the first row stays") << 1 << int(Qt::Key_Up) << 1;
+    QTest::newRow("down in the last row stays") << 22 << int(Qt::Key_Down) << 22;
+    QTest::newRow("home to the first") << 13 << int(Qt::Key_Home) << 0;
+    QTest::newRow("end to the last") << 5 << int(Qt::Key_End) << 23;
+}
+
+void TestLabels::keysOnTheSheetPickTheFirstFreeLabel()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    LabelSheetPicture picture;
+    picture.setProduct(LabelProducts::three().first());
+    picture.setFirstLabel(from);
+    QTest::keyClick(&picture, Qt::Key(key));
+    QCOMPARE(picture.firstLabel(), to);
 }
 
 void TestLabels::aNameTooLongIsNamedBeforePrinting_data()

@@ -49,6 +49,8 @@ private slots:
     void unusableTemplatesAreSkippedAndCounted();
     void brokenOrHostileFilesAreSkipped_data();
     void brokenOrHostileFilesAreSkipped();
+    void descriptionsWrittenEitherWay_data();
+    void descriptionsWrittenEitherWay();
     void theInstalledDatabase();
 };
 
@@ -112,6 +114,15 @@ void TestTemplateReader::unusableTemplatesAreSkippedAndCounted_data()
         goodSize, "<Layout nx=\"0\" ny=\"2\" x0=\"0\" y0=\"0\" dx=\"5\" dy=\"5\"/>");
     QTest::newRow("a million rows") << rectangle(
         goodSize, "<Layout nx=\"1\" ny=\"1000000\" x0=\"0\" y0=\"0\" dx=\"5\" dy=\"5\"/>");
+    QTest::newRow("two columns with no step between them")
+        << rectangle(goodSize, "<Layout nx=\"2\" ny=\"1\" x0=\"0\" y0=\"0\" dx=\"0\" dy=\"0\"/>");
+    QTest::newRow("two rows with no step between them")
+        << rectangle(goodSize, "<Layout nx=\"1\" ny=\"2\" x0=\"0\" y0=\"0\" dx=\"0\" dy=\"0\"/>");
+    QTest::newRow("more labels than any sheet holds, over many layouts")
+        << rectangle("width=\"1mm\" height=\"1mm\"",
+                     QByteArray("<Layout nx=\"10\" ny=\"10\" x0=\"0\" y0=\"0\" dx=\"1mm\" "
+                                "dy=\"1mm\"/>")
+                         .repeated(11));
     QTest::newRow("labels past the paper") << rectangle(
         goodSize, "<Layout nx=\"5\" ny=\"1\" x0=\"10mm\" y0=\"0\" dx=\"50mm\" dy=\"0\"/>");
     QTest::newRow("no brand") << QByteArray(
@@ -150,11 +161,44 @@ void TestTemplateReader::brokenOrHostileFilesAreSkipped_data()
                       "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">]>"
                       "<Glabels-templates><Template brand=\"&f;\" part=\"1\"/></Glabels-templates>")
         << 0;
+    // Its full size (100,000 such layouts in 5 MB) once took gigabytes before a dialog appeared.
+    QTest::newRow("a thousand layouts of 100 x 100 labels on one spot")
+        << templates("<Template brand=\"B\" part=\"P\" size=\"A4\"><Label-rectangle id=\"0\" "
+                     "width=\"1mm\" height=\"1mm\">" +
+                     QByteArray("<Layout nx=\"100\" ny=\"100\" x0=\"0\" y0=\"0\" dx=\"0\" "
+                                "dy=\"0\"/>")
+                         .repeated(1000) +
+                     "</Label-rectangle></Template>")
+        << 0;
     QTest::newRow("an external entity")
         << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY x SYSTEM "
                       "\"file:///etc/passwd\">]><Glabels-templates><Template brand=\"&x;\" "
                       "part=\"1\" size=\"A4\"/></Glabels-templates>")
         << 0;
+}
+
+void TestTemplateReader::descriptionsWrittenEitherWay_data()
+{
+    QTest::addColumn<QByteArray>("attributes");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("marked for translation, as the database writes it")
+        << QByteArray("_description=\"Address Labels\"") << "Address Labels";
+    QTest::newRow("plain, as users' own templates write it")
+        << QByteArray("description=\"Saját címke\"") << "Saját címke";
+    QTest::newRow("none") << QByteArray() << QString();
+}
+
+void TestTemplateReader::descriptionsWrittenEitherWay()
+{
+    QFETCH(QByteArray, attributes);
+    QFETCH(QString, description);
+    TemplateReader reader;
+    reader.read(templates("<Template brand=\"B\" part=\"P\" size=\"A4\" " + attributes +
+                          "><Label-rectangle id=\"0\" width=\"40mm\" height=\"20mm\"><Layout "
+                          "nx=\"1\" ny=\"1\" x0=\"0\" y0=\"0\" dx=\"0\" dy=\"0\"/>"
+                          "</Label-rectangle></Template>"));
+    QCOMPARE(reader.templates().size(), 1);
+    QCOMPARE(reader.templates()[0].description, description);
 }
 
 void TestTemplateReader::brokenOrHostileFilesAreSkipped()
