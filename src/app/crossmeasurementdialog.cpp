@@ -1,5 +1,7 @@
 #include "app/crossmeasurementdialog.h"
 
+#include "app/millimetrebox.h"
+
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -11,12 +13,7 @@ namespace {
 
 QDoubleSpinBox *millimetreBox(double value, const QString &name)
 {
-    auto *box = new QDoubleSpinBox;
-    box->setObjectName(name);
-    box->setRange(0, 300);
-    box->setDecimals(1);
-    box->setSingleStep(0.5);
-    box->setSuffix(QStringLiteral(" mm"));
+    auto *box = new MillimetreBox(name, 0, 300);
     box->setValue(value);
     return box;
 }

@@ -2,6 +2,7 @@
 
 #include "app/envelopepictures.h"
 #include "app/labelsheetpicture.h"
+#include "app/millimetrebox.h"
 #include "labels/labelmemory.h"
 
 #include <QDialogButtonBox>
@@ -41,17 +42,6 @@ QTreeWidgetItem *productRow(const LabelTemplate &product, qsizetype index)
     return row;
 }
 
-QDoubleSpinBox *correctionBox(const QString &name)
-{
-    auto *box = new QDoubleSpinBox;
-    box->setObjectName(name);
-    box->setRange(-LabelMemory::largestCorrection, LabelMemory::largestCorrection);
-    box->setDecimals(1);
-    box->setSingleStep(0.5);
-    box->setSuffix(QStringLiteral(" mm"));
-    return box;
-}
-
 } // namespace
 
 LabelDialog::LabelDialog(const QString &title, const QList<LabelTemplate> &products, int labelCount,
@@ -65,8 +55,10 @@ LabelDialog::LabelDialog(const QString &title, const QList<LabelTemplate> &produ
     , m_list(new QTreeWidget(this))
     , m_picture(new LabelSheetPicture(this))
     , m_start(new QLabel(this))
-    , m_right(correctionBox(QStringLiteral("correctionRight")))
-    , m_down(correctionBox(QStringLiteral("correctionDown")))
+    , m_right(new MillimetreBox(QStringLiteral("correctionRight"), -LabelMemory::largestCorrection,
+                                LabelMemory::largestCorrection))
+    , m_down(new MillimetreBox(QStringLiteral("correctionDown"), -LabelMemory::largestCorrection,
+                               LabelMemory::largestCorrection))
 {
     setObjectName(QStringLiteral("labelDialog"));
     setWindowTitle(title);

@@ -3,6 +3,7 @@
 #include "app/crossmeasurementdialog.h"
 #include "app/feedpicture.h"
 #include "app/messageboxes.h"
+#include "app/millimetrebox.h"
 #include "app/queuedescriptions.h"
 #include "envelope/envelopetype.h"
 #include "printersetup/feedgeometry.h"
@@ -41,17 +42,6 @@ QComboBox *comboBox(const QString &name)
 {
     auto *box = new QComboBox;
     box->setObjectName(name);
-    return box;
-}
-
-QDoubleSpinBox *correctionBox(const QString &name)
-{
-    auto *box = new QDoubleSpinBox;
-    box->setObjectName(name);
-    box->setRange(-50, 50);
-    box->setDecimals(1);
-    box->setSingleStep(0.5);
-    box->setSuffix(QStringLiteral(" mm"));
     return box;
 }
 
@@ -119,8 +109,10 @@ void PrinterSetupDialog::buildControls()
     m_faceDown =
         new QCheckBox(QStringLiteral("A nyomtató a tálcában lefelé néző &oldalra nyomtat"));
     m_faceDown->setObjectName(QStringLiteral("faceDownBox"));
-    m_right = correctionBox(QStringLiteral("correctionRightBox"));
-    m_down = correctionBox(QStringLiteral("correctionDownBox"));
+    m_right = new MillimetreBox(QStringLiteral("correctionRightBox"),
+                                -EnvelopeFeed::largestCorrection, EnvelopeFeed::largestCorrection);
+    m_down = new MillimetreBox(QStringLiteral("correctionDownBox"),
+                               -EnvelopeFeed::largestCorrection, EnvelopeFeed::largestCorrection);
     m_picture = new FeedPicture;
     m_picture->setObjectName(QStringLiteral("feedPicture"));
     m_instructions = new QLabel;

@@ -30,8 +30,10 @@ struct EnvelopeFeed {
     bool turned = false;
     // The printer prints on the side facing down in its tray; only the feeding picture shows it.
     bool faceDown = false;
-    // Added to every position on the envelope, in millimetres right and down.
+    // Added to every position on the envelope, in millimetres right and down, each at most this
+    // far either way: beyond it is no printer's feed error.
     QPointF correctionMm;
+    static constexpr double largestCorrection = 50;
 
     bool hasOwnPaper() const { return !paper.isEmpty(); }
 

@@ -22,8 +22,7 @@ const QString faceKey = QStringLiteral("nyomtatott_oldal");
 const QString rightKey = QStringLiteral("jobbra");
 const QString downKey = QStringLiteral("lefele");
 
-// A correction beyond this many millimetres is no printer's feed error.
-constexpr double largestCorrection = 50;
+// A paper side beyond this many millimetres is no envelope printer's.
 constexpr double largestPaper = 2000;
 
 const std::array<std::pair<EnvelopeFeed::Alignment, const char *>, 3> alignments{{
@@ -94,9 +93,13 @@ void setValue(EnvelopeFeed &feed, const QString &key, const QString &value)
     else if (key == faceKey && (value == u"fent" || value == u"lent"))
         feed.faceDown = value == u"lent";
     else if (key == rightKey)
-        feed.correctionMm.setX(numberIn(value, -largestCorrection, largestCorrection).value_or(0));
+        feed.correctionMm.setX(
+            numberIn(value, -EnvelopeFeed::largestCorrection, EnvelopeFeed::largestCorrection)
+                .value_or(0));
     else if (key == downKey)
-        feed.correctionMm.setY(numberIn(value, -largestCorrection, largestCorrection).value_or(0));
+        feed.correctionMm.setY(
+            numberIn(value, -EnvelopeFeed::largestCorrection, EnvelopeFeed::largestCorrection)
+                .value_or(0));
 }
 
 } // namespace

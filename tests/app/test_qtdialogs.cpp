@@ -1,5 +1,6 @@
 #include "addressbook/listorderstore.h"
 #include "app/applicationsetup.h"
+#include "app/millimetrebox.h"
 #include "app/previewdialog.h"
 #include "app/previewsheet.h"
 #include "app/qtmessageboxes.h"
@@ -43,6 +44,8 @@ private slots:
     void heldKeysNeverAnswer();
     void printDialogIsHungarianWithOneCopy();
     void settingsAndCacheAreWhereTheReadmeSays();
+    void millimetreBoxesTakeTheDecimalPointAndComma_data();
+    void millimetreBoxesTakeTheDecimalPointAndComma();
     void startsOnlyWithAWorkingCodePage();
     void previewShowsEverySheetInItsOrientation();
     void previewKeepsOnlyTheSheetsInView();
@@ -222,6 +225,40 @@ void TestQtDialogs::settingsAndCacheAreWhereTheReadmeSays()
              folder("XDG_CONFIG_HOME", ".config") + QStringLiteral("/tamrelo/cimkek.ini"));
     QCOMPARE(QFileInfo(ListOrderStore(QStringLiteral("cimz.dat")).path()).path(),
              folder("XDG_CACHE_HOME", ".cache") + QStringLiteral("/tamrelo"));
+}
+
+void TestQtDialogs::millimetreBoxesTakeTheDecimalPointAndComma_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("onTheKeypad");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("comma") << "1,5" << false << 1.5 << "1,5 mm";
+    QTest::newRow("point") << "1.5" << false << 1.5 << "1,5 mm";
+    QTest::newRow("the keypad's point") << "1.5" << true << 1.5 << "1,5 mm";
+    QTest::newRow("a second decimal is not taken") << "3.25" << false << 3.2 << "3,2 mm";
+    QTest::newRow("negative, with a point") << "-0.8" << false << -0.8 << "-0,8 mm";
+    QTest::newRow("beyond the bound") << "25" << false << 2.0 << "2,0 mm";
+}
+
+void TestQtDialogs::millimetreBoxesTakeTheDecimalPointAndComma()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, onTheKeypad);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    MillimetreBox box(QStringLiteral("correction"), -20, 20);
+    box.show();
+    box.selectAll();
+    for (const QChar c : typed) {
+        const Qt::KeyboardModifiers modifiers =
+            onTheKeypad && c.isPunct() ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(&box, c.toLatin1(), modifiers);
+    }
+    QTest::keyClick(&box, Qt::Key_Tab);
+    box.interpretText();
+    QCOMPARE(box.value(), value);
+    QCOMPARE(box.text(), shown);
 }
 
 void TestQtDialogs::startsOnlyWithAWorkingCodePage()
