@@ -61,8 +61,9 @@ QList<qsizetype> LabelSheets::outside(const PrintableArea &area) const
         const QRectF room = this->room(i);
         const auto &lines = m_layout->set[i].lines;
         const bool out = std::any_of(lines.begin(), lines.end(), [&](const PrintedLine &line) {
-            // A cut text prints no further than its room.
-            return !printable.contains(line.box.translated(room.topLeft()).intersected(room));
+            // A cut text prints no further than its room; a line cut away whole prints nowhere.
+            const QRectF printed = line.box.translated(room.topLeft()).intersected(room);
+            return !printed.isEmpty() && !printable.contains(printed);
         });
         if (out)
             texts.append(i);

@@ -203,6 +203,13 @@ void TestLabelSheets::labelsInTheUnprintableEdgeAreNamed()
     // Moved right and down by the correction, the text clears the margins.
     const LabelSheets moved({label, 0, {5, 2}, recipients(7)});
     QVERIFY(moved.outside(area).isEmpty());
+
+    // A strip 8 mm high has room for one line of the five: the others are cut away whole, print
+    // nowhere, and so fall off no paper.
+    LabelTemplate strip{"B", "P", {}, "A4", {60, 8}, 0, 0, {{1, 1, {20, 20}, {}}}};
+    const LabelSheets cut({strip, 0, {}, recipients(1)});
+    QCOMPARE(cut.overflowing(), QList<qsizetype>{0});
+    QVERIFY(cut.outside(areaFor(strip)).isEmpty());
 }
 
 void TestLabelSheets::theTestSheetMarksEveryLabelCorner()
