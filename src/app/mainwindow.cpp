@@ -217,7 +217,10 @@ void MainWindow::addRecipient()
             ChangeQuestion::about(QStringLiteral("Biztos felveszi"), m_form.recipientName->text()),
             QStringLiteral(" Felvétel az adatállományban !")))
         return;
-    if (refused(AddressFile::append(AddressFile::addressBook, recipientFromBoxes())))
+    // Added but not confirmed on disk or not logged, the recipient is in the book all the same.
+    const std::optional<FileError> error =
+        AddressFile::append(AddressFile::addressBook, recipientFromBoxes());
+    if (refused(error) && !error->changedFile())
         return;
     clearRecipient();
 }
@@ -268,6 +271,12 @@ bool MainWindow::applied(const std::optional<FileError> &error)
     if (error->changedFile()) {
         m_messages.error(error->message() + QStringLiteral("\nA lista újra elkészült."));
         return true;
+    }
+    // Part of the change may be in the file: the lists show it as it is, the boxes stay.
+    if (error->mayHaveChangedFile()) {
+        m_lists->showAgain();
+        m_messages.error(error->message() + QStringLiteral("\nA lista újra elkészült."));
+        return false;
     }
     if (!error->isStaleRecord())
         return !refused(error);

@@ -118,8 +118,8 @@ private:
     // Shows a file operation that the system refused; true when there was one.
     bool refused(const std::optional<FileError> &error);
     // Whether a change of the address book reached the file. A refusal is shown; when a record
-    // was no longer the one read, the lists are made again. A change the system could not
-    // confirm on disk is told, and counts as made.
+    // was no longer the one read, or a write stopped part way, the lists are made again. A change
+    // the system could not confirm on disk is told, and counts as made.
     bool applied(const std::optional<FileError> &error);
 
     MessageBoxes &m_messages;

@@ -37,12 +37,13 @@ void SenderPanel::storeOwnAddress()
             QStringLiteral(" Saját cím felvétele !")))
         return;
     const AddressRecord ownAddress = SenderLines{m_form.senderBoxes.texts()}.toOwnAddress();
-    if (const auto error = AddressFile::writeRecord(AddressFile::ownAddress, 1, ownAddress,
-                                                    AddressChange::ownAddress(ownAddress))) {
+    const std::optional<FileError> error = AddressFile::writeRecord(
+        AddressFile::ownAddress, 1, ownAddress, AddressChange::ownAddress(ownAddress));
+    if (error)
         m_messages.error(error->message());
-        return;
-    }
-    clear();
+    // Stored but not confirmed on disk or not logged, the own address is in the file all the same.
+    if (!error || error->changedFile())
+        clear();
 }
 
 void SenderPanel::recallOwnAddress()

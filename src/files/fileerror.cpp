@@ -54,6 +54,12 @@ QString FileError::message() const
     case Operation::Write:
         what = QStringLiteral("A(z) „%1” fájlba nem sikerült írni, a fájl nem változott.");
         break;
+    case Operation::WriteCutShort:
+        what = QStringLiteral("A(z) „%1” fájlba nem sikerült végig írni, és a program a már beírt "
+                              "részt sem tudta visszavonni: a fájl egy része megváltozhatott. A "
+                              "változás előtti tartalma megmaradt a Címtár menü „Korábbi "
+                              "változatok...” között.");
+        break;
     case Operation::Sync:
         what = QStringLiteral("A(z) „%1” fájl megváltozott, de nem biztos, hogy a változás a "
                               "lemezre is került.");

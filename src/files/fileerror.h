@@ -12,6 +12,9 @@ public:
         Read,
         // The file did not change.
         Write,
+        // A write stopped part way and what it had written could not be taken back: the file
+        // may hold part of the change.
+        WriteCutShort,
         // The file changed, but the system could not confirm that the change is on disk.
         Sync,
         // The folder refused the new file that was to replace the file, which did not change.
@@ -45,6 +48,11 @@ public:
     bool changedFile() const
     {
         return m_operation == Operation::Sync || m_operation == Operation::LogChange;
+    }
+    // Whether the file may differ from before the operation: the change is in it, or part of it.
+    bool mayHaveChangedFile() const
+    {
+        return changedFile() || m_operation == Operation::WriteCutShort;
     }
 
     // The Hungarian text shown to the user.

@@ -86,23 +86,41 @@ RecordFile::scan(const std::function<void(qint64 n, QByteArrayView record)> &vis
     return std::nullopt;
 }
 
+bool RecordFile::writeAt(qint64 position, const QByteArray &bytes)
+{
+    bool written = m_file.seek(position);
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const qint64 count = m_file.write(bytes.constData() + done, bytes.size() - done);
+        written = count > 0;
+        done += count;
+    }
+    return written;
+}
+
 std::optional<FileError> RecordFile::write(qint64 n, const QByteArray &records)
 {
     Q_ASSERT(records.size() > 0 && records.size() % m_recordLength == 0);
     const qint64 sizeBefore = m_file.size();
     const qint64 position = (n - 1) * m_recordLength;
-    bool written = m_file.seek(position);
-    for (qint64 done = 0; written && done < records.size();) {
-        const qint64 count = m_file.write(records.constData() + done, records.size() - done);
-        written = count > 0;
-        done += count;
+    // What the write covers of the file as it is, to be written back should the write stop
+    // part way (a failing disk, or a full one where a kept version shares the file's blocks).
+    const qint64 covered = std::clamp<qint64>(sizeBefore - position, 0, records.size());
+    QByteArray before;
+    if (covered > 0) {
+        if (!m_file.seek(position))
+            return error(FileError::Operation::Read);
+        before = m_file.read(covered);
+        if (before.size() != covered)
+            return error(FileError::Operation::Read);
     }
-    if (written)
+    if (writeAt(position, records))
         return std::nullopt;
     const FileError failure = error(FileError::Operation::Write);
-    if (position + records.size() > sizeBefore)
-        m_file.resize(sizeBefore);
-    return failure;
+    const bool takenBack = (before.isEmpty() || writeAt(position, before)) &&
+                           (position + records.size() <= sizeBefore || m_file.resize(sizeBefore));
+    if (takenBack)
+        return failure;
+    return FileError(FileError::Operation::WriteCutShort, m_file.fileName(), failure.reason());
 }
 
 std::optional<FileError> RecordFile::append(const QByteArray &records)

@@ -44,8 +44,10 @@ public:
     // shorter than a record is never visited.
     std::optional<FileError>
     scan(const std::function<void(qint64 n, QByteArrayView record)> &visit);
-    // Writes one or more whole records from record n on. A failed write past the end leaves the
-    // file at its previous length, so no fragment of a record stays behind.
+    // Writes one or more whole records from record n on. A write that fails part way is taken
+    // back: the bytes it covered are written back and the file cut to its previous length, so no
+    // fragment of a record stays behind, and the error is a Write (the file did not change).
+    // Where the system refuses that too, the error is a WriteCutShort.
     std::optional<FileError> write(qint64 n, const QByteArray &records);
     // Writes one or more whole records at the next record number and waits until they are on
     // disk; on any failure the file goes back to its previous length, so all of them are added
@@ -62,6 +64,8 @@ public:
     std::optional<FileError> replaceWith(const QByteArray &content);
 
 private:
+    // Writes the bytes at the position; false when the system stops it part way.
+    bool writeAt(qint64 position, const QByteArray &bytes);
     FileError error(FileError::Operation operation) const;
     FileError systemError(FileError::Operation operation) const;
     // Waits for the lock, then makes sure it is the file that now has the name: a file replaced

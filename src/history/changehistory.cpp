@@ -39,7 +39,7 @@ std::optional<FileError> run(HistoryFolder &folder, RecordFile &file, const Chan
     if (!version)
         return version.error();
     const std::optional<FileError> error = write();
-    if (error && !error->changedFile()) {
+    if (error && !error->mayHaveChangedFile()) {
         if (way == Way::InPlace)
             giveBackTime(folder, file, *version, before);
         folder.discard(*version);
