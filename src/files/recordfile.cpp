@@ -117,7 +117,7 @@ std::optional<FileError> RecordFile::write(qint64 n, const QByteArray &records)
         return std::nullopt;
     const FileError failure = error(FileError::Operation::Write);
     const bool takenBack = (before.isEmpty() || writeAt(position, before)) &&
-                           (position + records.size() <= sizeBefore || m_file.resize(sizeBefore));
+                           (m_file.size() == sizeBefore || m_file.resize(sizeBefore));
     if (takenBack)
         return failure;
     return FileError(FileError::Operation::WriteCutShort, m_file.fileName(), failure.reason());
