@@ -21,13 +21,14 @@ std::optional<FileError> replace(const QString &path, const QByteArray &content)
                                             target.exists());
         return FileError(FileError::Operation::Write, path, replacement.errorString());
     }
-    // Everything is checked before the rename: a full disk shows at the flush or the sync.
+    // Everything is checked before the rename: a full disk shows at the flush or the sync. The
+    // system's own reason comes first: Qt has none for a write that stopped part way.
+    errno = 0;
     const bool written = replacement.write(content) == content.size() && replacement.flush() &&
                          ::fdatasync(replacement.handle()) == 0;
     if (!written) {
-        const QString reason = replacement.error() != QFileDevice::NoError
-                                   ? replacement.errorString()
-                                   : QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                          : replacement.errorString();
         replacement.cancelWriting();
         return FileError(FileError::Operation::Write, path, reason);
     }

@@ -76,6 +76,7 @@ QList<Condition> conditions()
     };
     return {
         {"disk full", false, true, {}},
+        {"write cut short", false, false, {}, true},
         {"read-only file", true, false,
          [](const QString &target) {
              QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);

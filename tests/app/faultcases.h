@@ -31,6 +31,9 @@ struct Condition {
     bool diskFull = false;
     // Turns the seeded target file (in the current folder) into the damaged one.
     std::function<void(const QString &target)> damage;
+    // The first write to a file in the data folder stops half way with EIO, and so does every
+    // attempt to write its rest; the disk takes any other write.
+    bool cutWrite = false;
 };
 
 QList<Condition> conditions();

@@ -7,9 +7,26 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <cerrno>
 #include <cstdio>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
+
+// The folder whose first write is cut short, while set; the file it went to, and what it
+// left unwritten.
+QByteArray cutFolder;
+int cutFile = -1;
+size_t cutRest = 0;
+
+QByteArray pathOf(int fd)
+{
+    char path[4096] = {};
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t length = ::readlink(link.constData(), path, sizeof path - 1);
+    return length > 0 ? QByteArray(path, length) : QByteArray();
+}
 
 struct Row {
     QString condition;
@@ -37,6 +54,24 @@ void fillDisk(const QString &path)
 }
 
 } // namespace
+
+// The program's own definition stands in for the C library's in this test program.
+extern "C" ssize_t write(int fd, const void *bytes, size_t count)
+{
+    if (cutFile == fd && count == cutRest) {
+        errno = EIO;
+        return -1;
+    }
+    if (!cutFolder.isEmpty() && cutFile < 0 && count > 1) {
+        const QByteArray path = pathOf(fd);
+        if (path.startsWith(cutFolder) && !path.contains("/mentes/")) {
+            cutFile = fd;
+            cutRest = count - count / 2;
+            return ::syscall(SYS_write, fd, bytes, count / 2);
+        }
+    }
+    return ::syscall(SYS_write, fd, bytes, count);
+}
 
 // Every operation that writes a file, run by the real window code against a failing file system
 // and damaged files: a refusal is reported in Hungarian and changes nothing, a success writes
@@ -133,7 +168,11 @@ void TestFaultMatrix::matrix()
         MainWindow window(dialogs.all());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (condition.cutWrite)
+            cutFolder = QFile::encodeName(QDir(folder).canonicalPath()) + '/';
         operation.run(window, dialogs);
+        cutFolder.clear();
+        cutFile = -1;
         QVERIFY(window.isVisible());
     }
 
