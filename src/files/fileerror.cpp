@@ -37,6 +37,14 @@ FileError FileError::changeNotLogged(QString fileName, QString folder, QString r
     return error;
 }
 
+FileError FileError::logIsALink(QString fileName, QString folder, QString logName)
+{
+    FileError error(Operation::LogChange, std::move(fileName), {});
+    error.m_folder = std::move(folder);
+    error.m_linkedLog = std::move(logName);
+    return error;
+}
+
 QString FileError::message() const
 {
     QString what;
@@ -70,6 +78,15 @@ QString FileError::message() const
                               "fájlt.\nA rendszer válasza: %3")
             .arg(m_fileName, m_folder, m_reason);
     case Operation::LogChange:
+        if (!m_linkedLog.isEmpty()) {
+            return QStringLiteral("A(z) „%1” fájl megváltozott, és a korábbi tartalma megvan a(z) "
+                                  "„%2” mappában, de a változás nem került be a mappa naplójába: "
+                                  "a(z) „%3” egy másik fájlra mutató hivatkozás, és a program nem "
+                                  "ír rajta keresztül. A Visszavonás nem éri el a változást, a "
+                                  "korábbi változat a Címtár menü „Korábbi változatok...” "
+                                  "parancsával állítható vissza.")
+                .arg(m_fileName, m_folder, m_linkedLog);
+        }
         return QStringLiteral("A(z) „%1” fájl megváltozott, és a korábbi tartalma megvan a(z) "
                               "„%2” mappában, de a változás nem került be a mappa naplójába: a "
                               "Visszavonás nem éri el, a korábbi változat a Címtár menü "

@@ -38,6 +38,9 @@ public:
     static FileError versionNotKept(QString fileName, QString folder, QString reason);
     // The file changed, but the history log in the folder could not be written.
     static FileError changeNotLogged(QString fileName, QString folder, QString reason);
+    // The file changed, but the history log in the folder is a link to another file, which the
+    // program does not write through.
+    static FileError logIsALink(QString fileName, QString folder, QString logName);
 
     Operation operation() const { return m_operation; }
     QString fileName() const { return m_fileName; }
@@ -63,5 +66,7 @@ private:
     QString m_fileName;
     QString m_reason;
     QString m_folder;
+    // The log that is a link; empty for any other error.
+    QString m_linkedLog;
     bool m_fileExisted = true;
 };

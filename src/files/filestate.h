@@ -22,5 +22,15 @@ struct FileState {
     // Nothing when the object is not one that toJson made.
     static std::optional<FileState> fromJson(const QJsonObject &json);
 
+    // Whether this is the same file, unwritten since, as the other state saw it. A device number
+    // that differs (the folder mounted anew: a USB stick, a network home) leaves the inode out
+    // too, as some file systems number their files anew on each mount; size and write time
+    // still tell.
+    bool sameFileAs(const FileState &other) const
+    {
+        return exists == other.exists && size == other.size && modifiedNs == other.modifiedNs &&
+               (device != other.device || inode == other.inode);
+    }
+
     friend bool operator==(const FileState &, const FileState &) = default;
 };

@@ -27,8 +27,8 @@ std::optional<FileError> replace(const QString &path, const QByteArray &content)
     const bool written = replacement.write(content) == content.size() && replacement.flush() &&
                          ::fdatasync(replacement.handle()) == 0;
     if (!written) {
-        const QString reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                                          : replacement.errorString();
+        const QString reason =
+            errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : replacement.errorString();
         replacement.cancelWriting();
         return FileError(FileError::Operation::Write, path, reason);
     }

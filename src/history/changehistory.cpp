@@ -113,7 +113,7 @@ Outcome undo(const LoggedChange &shown)
                                       "utána. A program nem vont vissza semmit.")
                            .arg(shown.label)};
     }
-    if (FileState::ofHandle(file.handle()) != shown.after) {
+    if (!FileState::ofHandle(file.handle()).sameFileAs(shown.after)) {
         log.closeUpTo(index);
         folder.saveLog(log, {});
         return {false, changedSince(shown)};
@@ -130,7 +130,7 @@ Outcome undo(const LoggedChange &shown)
             for (LoggedChange &entry : current.entries()) {
                 if (entry.version == shown.version)
                     entry.undone = true;
-                else if (entry.dataFile == shown.dataFile && entry.after == shown.before)
+                else if (entry.dataFile == shown.dataFile && entry.after.sameFileAs(shown.before))
                     entry.after = after;
             }
         }));

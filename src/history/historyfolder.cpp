@@ -156,6 +156,9 @@ std::optional<FileError> HistoryFolder::saveLog(ChangeLog log, const QString &ne
     }
     log.entries().removeIf(
         [&](const LoggedChange &entry) { return !present.contains(entry.version); });
+    // Written through a link, the log would replace whatever file the link names.
+    if (QFileInfo(pathOf(logName)).isSymLink())
+        return FileError::logIsALink(m_dataFile, absolutePath(), logName);
     if (auto error = WholeFile::replace(pathOf(logName), log.toJson()))
         return FileError::changeNotLogged(m_dataFile, absolutePath(), error->reason());
     return std::nullopt;
@@ -164,7 +167,8 @@ std::optional<FileError> HistoryFolder::saveLog(ChangeLog log, const QString &ne
 ChangeLog HistoryFolder::readLog() const
 {
     QFile file(pathOf(logName));
-    if (file.size() > largestLog || !file.open(QIODevice::ReadOnly))
+    // A log that is a link is never written (see saveLog), so it is no log of this folder.
+    if (QFileInfo(file).isSymLink() || file.size() > largestLog || !file.open(QIODevice::ReadOnly))
         return {};
     return ChangeLog::fromJson(file.readAll());
 }

@@ -36,9 +36,12 @@ std::optional<VersionName> VersionName::parse(const QString &fileName)
     const std::optional<Change::Kind> kind = Change::kindOfTag(match.captured(5));
     const int offset = (match.captured(3).toInt() * 60 + match.captured(4).toInt()) * 60 *
                        (match.captured(2) == u'-' ? -1 : 1);
-    QDateTime time = QDateTime::fromString(match.captured(1), timeFormat);
-    if (!kind || !time.isValid() || std::abs(offset) > 14 * 3600)
+    // Read at its stated offset, not as local time: a local time that the clock skipped (the
+    // hour of the change to summer time) is still a time at that offset.
+    const QDate date = QDate::fromString(match.captured(1).left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime clock =
+        QTime::fromString(match.captured(1).mid(11), QStringLiteral("HH-mm-ss-zzz"));
+    if (!kind || !date.isValid() || !clock.isValid() || std::abs(offset) > 14 * 3600)
         return std::nullopt;
-    time.setTimeZone(QTimeZone(offset));
-    return VersionName{time, *kind, match.captured(6)};
+    return VersionName{QDateTime(date, clock, QTimeZone(offset)), *kind, match.captured(6)};
 }

@@ -72,6 +72,11 @@ private slots:
     void aVersionThatCannotBeKeptStopsTheChange();
     void aLogThatCannotBeWrittenIsTold();
     void aBrokenOrHostileLogIsNotFollowed();
+    void aLinkedLogIsNeverWrittenThrough();
+    void undoAfterTheFolderIsMountedAnew_data();
+    void undoAfterTheFolderIsMountedAnew();
+    void versionNamesAreReadAtTheirOffset_data();
+    void versionNamesAreReadAtTheirOffset();
     void keepingRule_data();
     void keepingRule();
     void pruningInTheFolder();
@@ -321,6 +326,88 @@ void TestChangeHistory::aBrokenOrHostileLogIsNotFollowed()
     WorkDir::writeFile(logPath, goodLog);
     QVERIFY(ChangeHistory::lastChange());
     QCOMPARE(WorkDir::readFile("secret.dat"), "not the program's");
+}
+
+void TestChangeHistory::aLinkedLogIsNeverWrittenThrough()
+{
+    WorkDir dir({{book, threeAndAFragment}, {"sajat.json", "the user's own file"}});
+    QDir().mkpath(HistoryFolder::defaultPath);
+    QVERIFY(
+        QFile::link("../sajat.json", HistoryFolder::defaultPath + u'/' + HistoryFolder::logName));
+    const std::optional<FileError> error =
+        AddressFile::append(book, AddressRecord::fromBytes(record("Új")));
+    QVERIFY(error);
+    QVERIFY(error->changedFile());
+    QVERIFY2(error->message().contains("„valtozasok.json” egy másik fájlra mutató hivatkozás"),
+             qPrintable(error->message()));
+    QCOMPARE(WorkDir::readFile("sajat.json"), "the user's own file");
+    QCOMPARE(WorkDir::readFile(book), threeAndAFragment.left(3 * 134) + record("Új"));
+    QCOMPARE(ChangeHistory::versions().size(), 1);
+    QVERIFY(!ChangeHistory::lastChange());
+}
+
+void TestChangeHistory::undoAfterTheFolderIsMountedAnew_data()
+{
+    QTest::addColumn<bool>("deviceDiffers");
+    QTest::addColumn<bool>("inodeDiffers");
+    QTest::addColumn<bool>("undone");
+    QTest::newRow("another device number (a network home)") << true << false << true;
+    QTest::newRow("another device and inode number (a FAT stick)") << true << true << true;
+    QTest::newRow("the same device, another file in its place") << false << true << false;
+}
+
+// Mounted anew, the folder's files get another device number (and on some file systems other
+// inode numbers): the file as the change left it is still recognised by its size and time.
+void TestChangeHistory::undoAfterTheFolderIsMountedAnew()
+{
+    QFETCH(bool, deviceDiffers);
+    QFETCH(bool, inodeDiffers);
+    QFETCH(bool, undone);
+    WorkDir dir({{book, threeAndAFragment}});
+    QVERIFY(!AddressFile::append(book, AddressRecord::fromBytes(record("Új"))));
+    const QString logPath = HistoryFolder::defaultPath + u'/' + HistoryFolder::logName;
+    const FileState now = FileState::ofPath(book);
+    QByteArray log = WorkDir::readFile(logPath);
+    if (deviceDiffers)
+        log.replace("\"device\": \"" + QByteArray::number(now.device) + '"',
+                    "\"device\": \"4242\"");
+    if (inodeDiffers)
+        log.replace("\"inode\": \"" + QByteArray::number(now.inode) + '"', "\"inode\": \"4243\"");
+    WorkDir::writeFile(logPath, log);
+    const std::optional<LoggedChange> last = ChangeHistory::lastChange();
+    QVERIFY(last);
+    const ChangeHistory::Outcome outcome = ChangeHistory::undo(*last);
+    QCOMPARE(outcome.problem.isEmpty(), undone);
+    QCOMPARE(WorkDir::readFile(book) == threeAndAFragment, undone);
+}
+
+void TestChangeHistory::versionNamesAreReadAtTheirOffset_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QDateTime>("utc");
+    QTest::newRow("in the hour the clock skips in spring (Budapest)")
+        << "2026-03-29_02-30-00-000_+0100_felvetel_cimz.dat"
+        << QDateTime(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC);
+    QTest::newRow("in the hour the clock repeats in autumn, the second time")
+        << "2026-10-25_02-30-00-000_+0100_felvetel_cimz.dat"
+        << QDateTime(QDate(2026, 10, 25), QTime(1, 30), Qt::UTC);
+    QTest::newRow("west of Greenwich")
+        << "2026-12-13_17-20-05-123_-0500_torles_cimz.dat"
+        << QDateTime(QDate(2026, 12, 13), QTime(22, 20, 5, 123), Qt::UTC);
+}
+
+void TestChangeHistory::versionNamesAreReadAtTheirOffset()
+{
+    QFETCH(QString, name);
+    QFETCH(QDateTime, utc);
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Budapest");
+    const auto restoreZone =
+        qScopeGuard([&] { zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone); });
+    const std::optional<VersionName> parsed = VersionName::parse(name);
+    QVERIFY(parsed);
+    QCOMPARE(parsed->time.toUTC(), utc);
+    QCOMPARE(parsed->fileName(), name);
 }
 
 void TestChangeHistory::keepingRule_data()
