@@ -93,7 +93,20 @@ std::optional<FileError> HistoryFolder::open(const QString &dataFile)
     m_handle = ::open(encoded(m_path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_handle < 0 || ::flock(m_handle, LOCK_EX) != 0)
         return FileError::versionNotKept(dataFile, absolutePath(), systemReason());
+    removeUnfinishedCopies();
     return std::nullopt;
+}
+
+void HistoryFolder::removeUnfinishedCopies() const
+{
+    // A copy is named only once whole; where the file system cannot make unnamed files, it is
+    // made under a hidden name first, which a copy of the program stopped meanwhile leaves.
+    const QStringList hidden =
+        QDir(m_path).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : hidden) {
+        if (VersionName::parse(name.mid(1).chopped(5)))
+            ::unlink(encoded(pathOf(name)).constData());
+    }
 }
 
 FileResult<QString> HistoryFolder::keep(const RecordFile &file, Change::Kind kind, bool replaced)
@@ -123,6 +136,21 @@ std::optional<QString> HistoryFolder::copyInto(const RecordFile &file, const QSt
 {
     struct stat status = {};
     ::fstat(file.handle(), &status);
+    // Copied into an unnamed file, which is given its name once whole: a copy cut short by a
+    // kill leaves nothing behind.
+    const int unnamed = ::open(encoded(m_path).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                               status.st_mode & 0666);
+    if (unnamed >= 0) {
+        const QByteArray openCopy = "/proc/self/fd/" + QByteArray::number(unnamed);
+        const bool done = copyContent(file.handle(), unnamed) && ::fdatasync(unnamed) == 0 &&
+                          ::linkat(AT_FDCWD, openCopy.constData(), AT_FDCWD,
+                                   encoded(pathOf(version)).constData(), AT_SYMLINK_FOLLOW) == 0;
+        const std::optional<QString> failure =
+            done ? std::nullopt : std::optional<QString>(systemReason());
+        // Synced and named, the copy is whole whatever its closing says.
+        ::close(unnamed);
+        return failure;
+    }
     const QByteArray partial = encoded(pathOf(u'.' + version + QStringLiteral(".part")));
     const int copy =
         ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 0666);

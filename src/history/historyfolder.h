@@ -47,6 +47,8 @@ public:
 private:
     QString pathOf(const QString &name) const { return m_path + u'/' + name; }
     std::optional<QString> copyInto(const RecordFile &file, const QString &version) const;
+    // Removes the hidden copies that a copy of the program stopped part way left behind.
+    void removeUnfinishedCopies() const;
 
     QString m_path;
     int m_handle = -1;

@@ -73,6 +73,7 @@ private slots:
     void aLogThatCannotBeWrittenIsTold();
     void aBrokenOrHostileLogIsNotFollowed();
     void aLinkedLogIsNeverWrittenThrough();
+    void copiesCutShortAreCleanedUp();
     void undoAfterTheFolderIsMountedAnew_data();
     void undoAfterTheFolderIsMountedAnew();
     void versionNamesAreReadAtTheirOffset_data();
@@ -344,6 +345,26 @@ void TestChangeHistory::aLinkedLogIsNeverWrittenThrough()
     QCOMPARE(WorkDir::readFile(book), threeAndAFragment.left(3 * 134) + record("Új"));
     QCOMPARE(ChangeHistory::versions().size(), 1);
     QVERIFY(!ChangeHistory::lastChange());
+}
+
+// A copy of the program killed while it copied a version left a hidden, unfinished copy; the
+// next change removes it, and nothing else.
+void TestChangeHistory::copiesCutShortAreCleanedUp()
+{
+    WorkDir dir({{book, threeAndAFragment}});
+    QDir().mkpath(HistoryFolder::defaultPath);
+    const QString leftover =
+        u'.' + VersionName{QDateTime::currentDateTime(), Change::Kind::Add, book}.fileName() +
+        QStringLiteral(".part");
+    WorkDir::writeFile(HistoryFolder::defaultPath + u'/' + leftover, "half a copy");
+    WorkDir::writeFile(HistoryFolder::defaultPath + "/.jegyzet.part", "the user's");
+    QVERIFY(!AddressFile::append(book, AddressRecord::fromBytes(record("Új"))));
+    QVERIFY(!QFile::exists(HistoryFolder::defaultPath + u'/' + leftover));
+    QVERIFY(QFile::exists(HistoryFolder::defaultPath + "/.jegyzet.part"));
+    // The new version is whole under its own name, with no hidden copy beside it.
+    QCOMPARE(versionFiles().size(), 1);
+    QCOMPARE(QDir(HistoryFolder::defaultPath).entryList({".*.part"}, QDir::Files | QDir::Hidden),
+             QStringList{".jegyzet.part"});
 }
 
 void TestChangeHistory::undoAfterTheFolderIsMountedAnew_data()
