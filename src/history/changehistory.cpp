@@ -38,20 +38,34 @@ std::optional<FileError> run(HistoryFolder &folder, RecordFile &file, const Chan
     const FileResult<QString> version = folder.keep(file, change.kind, way == Way::Replace);
     if (!version)
         return version.error();
+    // Logged before it is written, so that a copy of the program stopped in between leaves a
+    // change the next one completes, not one it takes for another program's.
+    ChangeLog log = folder.readLog();
+    log.entries().append({*version,
+                          QFileInfo(file.fileName()).fileName(),
+                          change.label(),
+                          before,
+                          {},
+                          change.kind != Change::Kind::Undo,
+                          false,
+                          true});
+    const bool loggedPending = !folder.writeLog(log);
     const std::optional<FileError> error = write();
     if (error && !error->mayHaveChangedFile()) {
         if (way == Way::InPlace)
             giveBackTime(folder, file, *version, before);
+        log.entries().removeLast();
+        if (loggedPending)
+            folder.writeLog(log);
         folder.discard(*version);
         return error;
     }
     const FileState after = way == Way::InPlace ? FileState::ofHandle(file.handle())
                                                 : FileState::ofPath(file.fileName());
-    ChangeLog log = folder.readLog();
     if (amend)
         amend(log, after);
-    log.entries().append({*version, QFileInfo(file.fileName()).fileName(), change.label(), before,
-                          after, change.kind != Change::Kind::Undo, false});
+    log.entries().last().after = after;
+    log.entries().last().pending = false;
     const std::optional<FileError> logError = folder.saveLog(std::move(log), *version);
     return error ? error : logError;
 }

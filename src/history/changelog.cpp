@@ -26,6 +26,7 @@ std::optional<LoggedChange> entryFrom(const QJsonObject &json)
     entry.after = *after;
     entry.undoable = json.value(QStringLiteral("undoable")).toBool();
     entry.undone = json.value(QStringLiteral("undone")).toBool();
+    entry.pending = json.value(QStringLiteral("pending")).toBool();
     return entry;
 }
 
@@ -46,15 +47,34 @@ QByteArray ChangeLog::toJson() const
 {
     QJsonArray entries;
     for (const LoggedChange &entry : m_entries) {
-        entries.append(QJsonObject{{QStringLiteral("version"), entry.version},
-                                   {QStringLiteral("file"), entry.dataFile},
-                                   {QStringLiteral("change"), entry.label},
-                                   {QStringLiteral("before"), entry.before.toJson()},
-                                   {QStringLiteral("after"), entry.after.toJson()},
-                                   {QStringLiteral("undoable"), entry.undoable},
-                                   {QStringLiteral("undone"), entry.undone}});
+        QJsonObject object{{QStringLiteral("version"), entry.version},
+                           {QStringLiteral("file"), entry.dataFile},
+                           {QStringLiteral("change"), entry.label},
+                           {QStringLiteral("before"), entry.before.toJson()},
+                           {QStringLiteral("after"), entry.after.toJson()},
+                           {QStringLiteral("undoable"), entry.undoable},
+                           {QStringLiteral("undone"), entry.undone}};
+        if (entry.pending)
+            object.insert(QStringLiteral("pending"), true);
+        entries.append(object);
     }
     return QJsonDocument(entries).toJson(QJsonDocument::Indented);
+}
+
+void ChangeLog::settle(const std::function<FileState(const QString &dataFile)> &stateOf)
+{
+    QList<LoggedChange> settled;
+    for (LoggedChange entry : std::as_const(m_entries)) {
+        if (entry.pending) {
+            const FileState now = stateOf(entry.dataFile);
+            if (now.sameFileAs(entry.before))
+                continue;
+            entry.after = now;
+            entry.pending = false;
+        }
+        settled.append(entry);
+    }
+    m_entries = std::move(settled);
 }
 
 qsizetype ChangeLog::lastUndoable() const

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
 // One change of a data file as the history log holds it.
 struct LoggedChange {
@@ -19,6 +20,9 @@ struct LoggedChange {
     // An undo's own version is kept, but the undo is not itself undone.
     bool undoable = true;
     bool undone = false;
+    // Logged before its write, with the state after it still to come: a copy of the program
+    // stopped between the two leaves it so (see ChangeLog::settle).
+    bool pending = false;
 
     friend bool operator==(const LoggedChange &, const LoggedChange &) = default;
 };
@@ -41,6 +45,10 @@ public:
     // After an outside change of the data file, no logged change of it up to the index can be
     // undone any more: they are marked so.
     void closeUpTo(qsizetype index);
+    // Completes the changes left pending from the data files as they are now (stateOf gives a
+    // data file's state): one whose file is still as it found it was never written and is left
+    // out; the others end as their files are.
+    void settle(const std::function<FileState(const QString &dataFile)> &stateOf);
 
 private:
     QList<LoggedChange> m_entries;

@@ -184,6 +184,11 @@ std::optional<FileError> HistoryFolder::saveLog(ChangeLog log, const QString &ne
     }
     log.entries().removeIf(
         [&](const LoggedChange &entry) { return !present.contains(entry.version); });
+    return writeLog(log);
+}
+
+std::optional<FileError> HistoryFolder::writeLog(const ChangeLog &log)
+{
     // Written through a link, the log would replace whatever file the link names.
     if (QFileInfo(pathOf(logName)).isSymLink())
         return FileError::logIsALink(m_dataFile, absolutePath(), logName);
@@ -198,7 +203,12 @@ ChangeLog HistoryFolder::readLog() const
     // A log that is a link is never written (see saveLog), so it is no log of this folder.
     if (QFileInfo(file).isSymLink() || file.size() > largestLog || !file.open(QIODevice::ReadOnly))
         return {};
-    return ChangeLog::fromJson(file.readAll());
+    ChangeLog log = ChangeLog::fromJson(file.readAll());
+    // The data files lie beside the folder.
+    const QString dataFolder = QFileInfo(absolutePath()).path();
+    log.settle(
+        [&](const QString &dataFile) { return FileState::ofPath(dataFolder + u'/' + dataFile); });
+    return log;
 }
 
 QList<KeepingRule::Version> HistoryFolder::versions() const

@@ -38,8 +38,11 @@ public:
     // Writes the log, after the versions the keeping rule lets go (never `newest`, the one just
     // kept) are deleted and the log's entries of versions no longer there are left out.
     std::optional<FileError> saveLog(ChangeLog log, const QString &newest);
+    // Writes the log as it is.
+    std::optional<FileError> writeLog(const ChangeLog &log);
 
-    // These read without the lock: the log is always replaced whole.
+    // These read without the lock: the log is always replaced whole. The log comes settled (see
+    // ChangeLog::settle).
     ChangeLog readLog() const;
     QList<KeepingRule::Version> versions() const;
     FileResult<QByteArray> readVersion(const QString &version) const;

@@ -1,3 +1,4 @@
+#include "addressbook/addressfile.h"
 #include "files/datafiles.h"
 #include "fuzzdir.h"
 #include "history/changehistory.h"
@@ -8,7 +9,8 @@
 
 // Any bytes as the history log, which any program or person can write: what is read names only
 // data files and versions by their plain names, writes back to the same entries, and the undo
-// the window would offer is one of them.
+// the window would offer is one of them, its pending changes settled. Every fourth input is
+// put behind a link instead, which is neither read nor written through.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     enterFuzzDir();
@@ -26,9 +28,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
 
     QDir().mkpath(HistoryFolder::defaultPath);
-    writeFuzzFile(HistoryFolder::defaultPath + u'/' + HistoryFolder::logName, data, size);
+    const QString logPath = HistoryFolder::defaultPath + u'/' + HistoryFolder::logName;
+    QFile::remove(logPath);
+    if (size > 0 && data[0] % 4 == 0) {
+        writeFuzzFile(QStringLiteral("linked.json"), data, size);
+        QFile::link(QStringLiteral("../linked.json"), logPath);
+        if (ChangeHistory::lastChange())
+            std::abort();
+        const std::optional<FileError> error = AddressFile::append(
+            AddressFile::addressBook, AddressRecord::fromTexts({"Név", {}, "Győr", {}, {}}));
+        if (!error || !error->changedFile() || readFuzzFile(QStringLiteral("linked.json")) != bytes)
+            std::abort();
+        QFile::remove(logPath);
+        return 0;
+    }
+    writeFuzzFile(logPath, data, size);
+    ChangeLog settled = log;
+    settled.settle([](const QString &dataFile) { return FileState::ofPath(dataFile); });
     const std::optional<LoggedChange> last = ChangeHistory::lastChange();
-    if (last && !log.entries().contains(*last))
+    if (last && !settled.entries().contains(*last))
         std::abort();
 
     // The same bytes as a version's file name.

@@ -74,6 +74,8 @@ private slots:
     void aBrokenOrHostileLogIsNotFollowed();
     void aLinkedLogIsNeverWrittenThrough();
     void copiesCutShortAreCleanedUp();
+    void aChangeIsLoggedBeforeItIsWritten();
+    void aChangeCutOffFromItsLogIsSettled();
     void undoAfterTheFolderIsMountedAnew_data();
     void undoAfterTheFolderIsMountedAnew();
     void versionNamesAreReadAtTheirOffset_data();
@@ -365,6 +367,55 @@ void TestChangeHistory::copiesCutShortAreCleanedUp()
     QCOMPARE(versionFiles().size(), 1);
     QCOMPARE(QDir(HistoryFolder::defaultPath).entryList({".*.part"}, QDir::Files | QDir::Hidden),
              QStringList{".jegyzet.part"});
+}
+
+void TestChangeHistory::aChangeIsLoggedBeforeItIsWritten()
+{
+    WorkDir dir({{book, threeAndAFragment}});
+    RecordFile file(book, AddressRecord::size);
+    QVERIFY(!file.open(RecordFile::Access::Exclusive));
+    QByteArray logWhileWriting;
+    QVERIFY(
+        !ChangeHistory::apply(file, {Change::Kind::Add, "Új"}, ChangeHistory::Way::InPlace, [&] {
+            logWhileWriting =
+                WorkDir::readFile(HistoryFolder::defaultPath + u'/' + HistoryFolder::logName);
+            return file.append(record("Új"));
+        }));
+    QVERIFY2(logWhileWriting.contains("\"pending\": true"), logWhileWriting.constData());
+    QVERIFY(!WorkDir::readFile(HistoryFolder::defaultPath + u'/' + HistoryFolder::logName)
+                 .contains("pending"));
+}
+
+// A copy of the program killed between a change's write and its log's completion: the next
+// one finds the change pending and takes the file as it is for the state after it, or, where
+// the file is still as the change found it, knows the change was never written.
+void TestChangeHistory::aChangeCutOffFromItsLogIsSettled()
+{
+    WorkDir dir({{book, threeAndAFragment}});
+    const QString logPath = HistoryFolder::defaultPath + u'/' + HistoryFolder::logName;
+    QVERIFY(!AddressFile::append(book, AddressRecord::fromBytes(record("Első"))));
+    const QByteArray afterFirst = WorkDir::readFile(book);
+    QVERIFY(!AddressFile::append(book, AddressRecord::fromBytes(record("Második"))));
+    // The second change as the kill left it: pending, with no state after it.
+    ChangeLog log = ChangeLog::fromJson(WorkDir::readFile(logPath));
+    log.entries().last().pending = true;
+    log.entries().last().after = {};
+    WorkDir::writeFile(logPath, log.toJson());
+
+    QCOMPARE(ChangeHistory::lastChange()->label, "felvétel (Második)");
+    QCOMPARE(ChangeHistory::undo(*ChangeHistory::lastChange()).problem, QString());
+    QCOMPARE(WorkDir::readFile(book), afterFirst);
+
+    // A change that was logged but never reached the file is no change: the one before it is
+    // the last again.
+    log = ChangeLog::fromJson(WorkDir::readFile(logPath));
+    const FileState now = FileState::ofPath(book);
+    log.entries().append(
+        {log.entries().first().version, book, "felvétel (Harmadik)", now, {}, true, false, true});
+    WorkDir::writeFile(logPath, log.toJson());
+    QCOMPARE(ChangeHistory::lastChange()->label, "felvétel (Első)");
+    QCOMPARE(ChangeHistory::undo(*ChangeHistory::lastChange()).problem, QString());
+    QCOMPARE(WorkDir::readFile(book), threeAndAFragment);
 }
 
 void TestChangeHistory::undoAfterTheFolderIsMountedAnew_data()
