@@ -158,12 +158,10 @@ QList<Version> versions()
     for (const LoggedChange &entry : log.entries())
         labels.insert(entry.version, entry.label);
     QList<Version> found;
-    for (const KeepingRule::Version &version : folder.versions()) {
+    for (const KeepingRule::Version &version : folder.versions(log)) {
         found.append({version.fileName, version.name, version.size,
                       labels.value(version.fileName, Change::nounOf(version.name.kind))});
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Version &a, const Version &b) { return a.name.time > b.name.time; });
     return found;
 }
 

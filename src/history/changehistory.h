@@ -50,7 +50,7 @@ struct Version {
     QString label;
 };
 
-// The kept versions, newest first.
+// The kept versions, newest first in the order they were made.
 QList<Version> versions();
 // Puts the version in its data file's place.
 Outcome restore(const QString &version);

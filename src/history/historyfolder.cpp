@@ -173,7 +173,7 @@ void HistoryFolder::discard(const QString &version)
 
 std::optional<FileError> HistoryFolder::saveLog(ChangeLog log, const QString &newest)
 {
-    const QList<KeepingRule::Version> kept = versions();
+    const QList<KeepingRule::Version> kept = versions(log);
     const QStringList doomed = KeepingRule::toDelete(kept, QDateTime::currentDateTime());
     QSet<QString> present;
     for (const KeepingRule::Version &version : kept)
@@ -211,7 +211,7 @@ ChangeLog HistoryFolder::readLog() const
     return log;
 }
 
-QList<KeepingRule::Version> HistoryFolder::versions() const
+QList<KeepingRule::Version> HistoryFolder::versions(const ChangeLog &log) const
 {
     QList<KeepingRule::Version> found;
     const QFileInfoList files = QDir(m_path).entryInfoList(QDir::Files);
@@ -219,7 +219,10 @@ QList<KeepingRule::Version> HistoryFolder::versions() const
         if (const std::optional<VersionName> name = VersionName::parse(file.fileName()))
             found.append({file.fileName(), *name, file.size()});
     }
-    return found;
+    QStringList logged;
+    for (const LoggedChange &entry : log.entries())
+        logged.append(entry.version);
+    return KeepingRule::newestFirst(found, logged);
 }
 
 FileResult<QByteArray> HistoryFolder::readVersion(const QString &version) const

@@ -44,7 +44,8 @@ public:
     // These read without the lock: the log is always replaced whole. The log comes settled (see
     // ChangeLog::settle).
     ChangeLog readLog() const;
-    QList<KeepingRule::Version> versions() const;
+    // The kept versions, newest first in the order the log says they were made.
+    QList<KeepingRule::Version> versions(const ChangeLog &log) const;
     FileResult<QByteArray> readVersion(const QString &version) const;
 
 private:

@@ -83,6 +83,7 @@ private slots:
     void keepingRule_data();
     void keepingRule();
     void pruningInTheFolder();
+    void manyUndosInARowAllGoBack();
 };
 
 void TestChangeHistory::undoGivesBackTheExactBytes_data()
@@ -484,12 +485,21 @@ void TestChangeHistory::versionNamesAreReadAtTheirOffset()
 
 void TestChangeHistory::keepingRule_data()
 {
+    // The versions, and the names the log holds in the order they were made (none: by time).
     QTest::addColumn<QList<KeepingRule::Version>>("versions");
+    QTest::addColumn<QStringList>("logged");
     QTest::addColumn<QStringList>("doomed");
     const QDateTime now = QDateTime::currentDateTime();
-    const auto version = [](const QDateTime &time, qint64 size, const QString &file = "cimz.dat") {
-        const VersionName name{time, Change::Kind::Add, file};
+    const auto version = [](const QDateTime &time, qint64 size, const QString &file = "cimz.dat",
+                            Change::Kind kind = Change::Kind::Add) {
+        const VersionName name{time, kind, file};
         return KeepingRule::Version{name.fileName(), name, size};
+    };
+    const auto namesOf = [](const QList<KeepingRule::Version> &versions) {
+        QStringList names;
+        for (const KeepingRule::Version &version : versions)
+            names.append(version.fileName);
+        return names;
     };
     constexpr qint64 megabyte = 1024 * 1024;
 
@@ -499,7 +509,7 @@ void TestChangeHistory::keepingRule_data()
     QStringList tenOldest;
     for (int i = 59; i >= 50; --i)
         tenOldest.append(sixtyToday[i].fileName);
-    QTest::newRow("by count: the 50 newest stay") << sixtyToday << tenOldest;
+    QTest::newRow("by count: the 50 newest stay") << sixtyToday << QStringList() << tenOldest;
 
     // 50 today, then one a day for 40 days, two on the 10th day back and one of another file.
     QList<KeepingRule::Version> daily = sixtyToday.first(50);
@@ -512,7 +522,7 @@ void TestChangeHistory::keepingRule_data()
     daily.append(version(now.addDays(-10).addSecs(-60), 10));
     daily.append(version(now.addDays(-10).addSecs(-120), 10, "felad.dat"));
     QTest::newRow("by age: one a day for 30 days (today too), per file")
-        << daily << beyond + QStringList{daily[daily.size() - 2].fileName};
+        << daily << QStringList() << beyond + QStringList{daily[daily.size() - 2].fileName};
 
     QTest::newRow("by size: at most 100 MB, the oldest go first")
         << QList<KeepingRule::Version>{version(now.addSecs(-1), 30 * megabyte),
@@ -520,19 +530,40 @@ void TestChangeHistory::keepingRule_data()
                                        version(now.addSecs(-3), 30 * megabyte),
                                        version(now.addSecs(-4), 30 * megabyte),
                                        version(now.addSecs(-5), 1)}
+        << QStringList()
         << QStringList{version(now.addSecs(-5), 1).fileName,
                        version(now.addSecs(-4), 30 * megabyte).fileName};
     QTest::newRow("the newest stays, however large")
         << QList<KeepingRule::Version>{version(now.addSecs(-1), 150 * megabyte),
                                        version(now.addSecs(-2), 1)}
-        << QStringList{version(now.addSecs(-2), 1).fileName};
+        << QStringList() << QStringList{version(now.addSecs(-2), 1).fileName};
+
+    // Thirty made, then the clock went back a day, thirty more: the first ten made go.
+    QList<KeepingRule::Version> clockBack;
+    for (int i = 0; i < 30; ++i)
+        clockBack.append(version(now.addSecs(-3600 + i), 10));
+    for (int i = 0; i < 30; ++i)
+        clockBack.append(version(now.addDays(-1).addSecs(i), 10));
+    QTest::newRow("the clock went back: the order of making counts")
+        << clockBack << namesOf(clockBack) << namesOf(clockBack.first(10));
+
+    // Fifty changes, then twenty-five undos walking back through them: all stay.
+    QList<KeepingRule::Version> undos;
+    for (int i = 0; i < 75; ++i)
+        undos.append(version(now.addSecs(-100 + i), 10, "cimz.dat",
+                             i < 50 ? Change::Kind::Add : Change::Kind::Undo));
+    QTest::newRow("undos never crowd out the changes they walk back through")
+        << undos << namesOf(undos) << QStringList();
 }
 
 void TestChangeHistory::keepingRule()
 {
     QFETCH(QList<KeepingRule::Version>, versions);
+    QFETCH(QStringList, logged);
     QFETCH(QStringList, doomed);
-    QCOMPARE(KeepingRule::toDelete(versions, QDateTime::currentDateTime()), doomed);
+    QCOMPARE(KeepingRule::toDelete(KeepingRule::newestFirst(versions, logged),
+                                   QDateTime::currentDateTime()),
+             doomed);
 }
 
 void TestChangeHistory::pruningInTheFolder()
@@ -560,6 +591,26 @@ void TestChangeHistory::pruningInTheFolder()
     QCOMPARE(ChangeHistory::versions().size(), 2);
     QCOMPARE(ChangeHistory::lastChange()->label, "felvétel (Még egy)");
     QCOMPARE(ChangeHistory::undo(*ChangeHistory::lastChange()).problem, QString());
+}
+
+// Each undo keeps a version of its own: forty of them in a row still walk back through the
+// changes they undo, past the newest fifty versions.
+void TestChangeHistory::manyUndosInARowAllGoBack()
+{
+    WorkDir dir({{book, {}}});
+    QList<QByteArray> states{{}};
+    for (int i = 1; i <= 55; ++i) {
+        QVERIFY(!AddressFile::append(book, AddressRecord::fromBytes(record(QString::number(i)))));
+        states.append(WorkDir::readFile(book));
+    }
+    states.removeLast();
+    for (int i = 55; i > 15; --i) {
+        const std::optional<LoggedChange> last = ChangeHistory::lastChange();
+        QVERIFY2(last, qPrintable(QString::number(i)));
+        QCOMPARE(last->label, QStringLiteral("felvétel (%1)").arg(i));
+        QCOMPARE(ChangeHistory::undo(*last).problem, QString());
+        QCOMPARE(WorkDir::readFile(book), states.takeLast());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestChangeHistory)
