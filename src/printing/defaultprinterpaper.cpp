@@ -1,21 +1,29 @@
 #include "printing/defaultprinterpaper.h"
 
-std::optional<DefaultPrinterPaper::Printer> DefaultPrinterPaper::lookUp()
+#include <QMutexLocker>
+#include <thread>
+
+std::optional<DefaultPrinterPaper::Printer> DefaultPrinterPaper::lookUp(Known &known)
 {
     const QString queue = QueuePaper::defaultQueue();
     if (queue.isEmpty())
         return Printer{};
-    if (const auto known = m_papers.constFind(queue); known != m_papers.cend())
-        return Printer{known->defaultArea(), queue, *known};
+    {
+        const QMutexLocker lock(&known.mutex);
+        if (const auto paper = known.papers.constFind(queue); paper != known.papers.cend())
+            return Printer{paper->defaultArea(), queue, *paper};
+    }
     const std::optional<QueuePaper> paper = QueuePaper::read(queue);
     if (!paper)
         return std::nullopt;
-    m_papers.insert(queue, *paper);
+    const QMutexLocker lock(&known.mutex);
+    known.papers.insert(queue, *paper);
     return Printer{paper->defaultArea(), queue, paper};
 }
 
 DefaultPrinterPaper::DefaultPrinterPaper(std::chrono::milliseconds patience)
     : m_patience(patience)
+    , m_known(std::make_shared<Known>())
 {
 }
 
@@ -33,8 +41,9 @@ std::optional<DefaultPrinterPaper::Printer> DefaultPrinterPaper::printer()
     if (!running) {
         auto promise = std::make_shared<std::promise<std::optional<Printer>>>();
         m_lookup = promise->get_future().share();
-        m_pool.setMaxThreadCount(1);
-        m_pool.start([this, promise] { promise->set_value(lookUp()); });
+        // Detached, holding what it uses: a lookup hung on a silent print server holds neither
+        // this object's end nor the program's.
+        std::thread([known = m_known, promise] { promise->set_value(lookUp(*known)); }).detach();
     }
     if (m_lookup.wait_for(m_patience) != std::future_status::ready)
         return std::nullopt;

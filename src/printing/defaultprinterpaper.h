@@ -4,15 +4,16 @@
 #include "printing/queuepaper.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QString>
-#include <QThreadPool>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <optional>
 
 // Where the printer that the print dialog offers first prints, asked of the print system off the
 // window's thread: each queue's papers are read once and remembered, and a slow or unreachable
-// print server holds the caller for the patience at most.
+// print server holds the caller for the patience at most, and the program's end not at all.
 class DefaultPrinterPaper {
 public:
     explicit DefaultPrinterPaper(std::chrono::milliseconds patience);
@@ -35,14 +36,16 @@ public:
     std::optional<Printer> printer();
 
 private:
-    // Runs on the lookup's thread.
-    std::optional<Printer> lookUp();
+    // The papers of the queues read so far, shared with the lookups, which may outlive this.
+    struct Known {
+        QMutex mutex;
+        QHash<QString, QueuePaper> papers;
+    };
+
+    // Runs on a lookup's own thread.
+    static std::optional<Printer> lookUp(Known &known);
 
     std::chrono::milliseconds m_patience;
-    // Read and written on the lookup's thread only, one lookup at a time.
-    QHash<QString, QueuePaper> m_papers;
+    std::shared_ptr<Known> m_known;
     std::shared_future<std::optional<Printer>> m_lookup;
-    // A thread of its own: a lookup hung on a silent print server holds nothing else back. Last,
-    // so that it ends, waiting for a lookup, before what the lookup uses goes.
-    QThreadPool m_pool;
 };

@@ -79,6 +79,7 @@ class TestPrinterPaper : public QObject {
 private slots:
     void aSilentPrintServerHoldsTheCallerOnlyForThePatience();
     void theSetupWindowNeverWaitsForASilentServer();
+    void aSilentPrintServerNeverHoldsTheProgramsEnd();
     void aQueuesPapersAreReadExactly_data();
     void aQueuesPapersAreReadExactly();
     void theDefaultQueueIsTheUsersOrElseTheFirst();
@@ -128,6 +129,23 @@ void TestPrinterPaper::theSetupWindowNeverWaitsForASilentServer()
         QVERIFY(!window.findChild<QCheckBox *>("ownSetupBox")->isEnabled());
     }
     qInfo("the window was open and closed in %lld ms", static_cast<long long>(held.elapsed()));
+    QCOMPARE_LT(held.elapsed(), 2000);
+    silent.close();
+}
+
+// Quitting while the lookup of the default printer still waits for a silent server: the program
+// leaves at once (the print system's own timeout is two minutes).
+void TestPrinterPaper::aSilentPrintServerNeverHoldsTheProgramsEnd()
+{
+    SilentPrintSystem silent;
+    QVERIFY(silent.isListening());
+    QElapsedTimer held;
+    held.start();
+    {
+        DefaultPrinterPaper paper(std::chrono::milliseconds(100));
+        QVERIFY(!paper.area().has_value());
+    }
+    qInfo("asked and gone in %lld ms", static_cast<long long>(held.elapsed()));
     QCOMPARE_LT(held.elapsed(), 2000);
     silent.close();
 }
