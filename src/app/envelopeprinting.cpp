@@ -91,6 +91,12 @@ EnvelopePrinting::Outcome EnvelopePrinting::addAll(const QList<EnvelopePage> &en
                                : QStringLiteral("a nyomtatható területről"),
             question))
         return Outcome::NotAdded;
+    if (!m_job.isOpen())
+        m_acceptedOutside.clear();
+    for (qsizetype i = 0; plan && i < envelopes.size(); ++i) {
+        for (const PrintedLine &line : plan->linesOutside(i))
+            m_acceptedOutside.append(AcceptedLine::of(*plan, i, line));
+    }
     for (const EnvelopePage &envelope : envelopes)
         m_job.add(envelope);
     const auto answer = m_messages.message(
@@ -198,6 +204,25 @@ bool EnvelopePrinting::offerWaitingEnvelopes()
     }
 }
 
+EnvelopePrinting::AcceptedLine EnvelopePrinting::AcceptedLine::of(const FeedPlan &plan,
+                                                                  qsizetype envelope,
+                                                                  const PrintedLine &line)
+{
+    const PrintableArea &area = plan.area(envelope);
+    return {plan.queue(), area.paper.key(), area.uprightMargins, plan.envelopes()[envelope],
+            line.text};
+}
+
+QList<PrintedLine> EnvelopePrinting::linesNotYetAccepted(const FeedPlan &plan,
+                                                         qsizetype envelope) const
+{
+    QList<PrintedLine> lines = plan.linesOutside(envelope);
+    lines.removeIf([&](const PrintedLine &line) {
+        return m_acceptedOutside.contains(AcceptedLine::of(plan, envelope, line));
+    });
+    return lines;
+}
+
 std::optional<FeedPlan> EnvelopePrinting::defaultPrinterPlan(const QList<EnvelopePage> &envelopes)
 {
     const std::optional<PrintableArea> area = m_printDialogs.defaultPrintableArea();
@@ -255,7 +280,8 @@ PrintHandOver::Printed EnvelopePrinting::print(const QList<EnvelopePage> &envelo
                                     ? QStringLiteral("a nyomtatható területről vagy a borítékról")
                                     : QStringLiteral("a nyomtatható területről");
         if (!acceptLinesOutside(
-                chosen, [&plan](qsizetype i) { return plan->linesOutside(i); }, offWhat, question))
+                chosen, [&](qsizetype i) { return linesNotYetAccepted(*plan, i); }, offWhat,
+                question))
             continue;
         QList<PrinterOutput::JobPart> parts;
         for (const FeedPlan::Part &part : plan->parts())
@@ -309,14 +335,6 @@ bool EnvelopePrinting::acceptSetupNotes(const FeedPlan &plan)
                                                  "nyomtatja? ") +
                                   backToDialog,
                               jobTitle);
-}
-
-bool EnvelopePrinting::acceptLinesOutside(const QList<EnvelopePage> &envelopes,
-                                          const PrintableArea &area, const QString &question)
-{
-    return acceptLinesOutside(
-        envelopes, [&](qsizetype i) { return EnvelopeRenderer::linesOutside(envelopes[i], area); },
-        QStringLiteral("a nyomtatható területről"), question);
 }
 
 bool EnvelopePrinting::acceptLinesOutside(

@@ -80,8 +80,6 @@ private:
     // (back to the dialog when the user says so), then the printer.
     PrintHandOver::Printed print(const QList<EnvelopePage> &envelopes);
     Outcome addAll(const QList<EnvelopePage> &envelopes);
-    bool acceptLinesOutside(const QList<EnvelopePage> &envelopes, const PrintableArea &area,
-                            const QString &question);
     // Names the lines that fall off, each envelope's as linesOutside gives them, and asks.
     bool
     acceptLinesOutside(const QList<EnvelopePage> &envelopes,
@@ -95,9 +93,26 @@ private:
     // Asks about setups that no longer fit the printer and about what the dialog chose otherwise;
     // false when the user goes back to the dialog.
     bool acceptSetupNotes(const FeedPlan &plan);
+    // The lines of the envelope that fall off under the plan and that the user has not yet
+    // agreed to print on its printer and paper.
+    QList<PrintedLine> linesNotYetAccepted(const FeedPlan &plan, qsizetype envelope) const;
 
     MessageBoxes &m_messages;
     PrintDialogs &m_printDialogs;
     PrintHandOver m_handOver;
     PrintJob m_job;
+    // A line of an envelope that the user agreed to print although it falls off, with the
+    // printer and paper it was shown for: not asked about again for them.
+    struct AcceptedLine {
+        QString queue;
+        QString paperKey;
+        QMarginsF margins;
+        EnvelopePage envelope;
+        QString line;
+
+        static AcceptedLine of(const FeedPlan &plan, qsizetype envelope, const PrintedLine &line);
+        friend bool operator==(const AcceptedLine &, const AcceptedLine &) = default;
+    };
+    // Those of the job's envelopes.
+    QList<AcceptedLine> m_acceptedOutside;
 };

@@ -44,6 +44,8 @@ public:
              const PrinterSetups &setups, const std::optional<QueuePaper> &queuePaper);
 
     const QList<EnvelopePage> &envelopes() const { return m_envelopes; }
+    // The dialog's queue; empty for a PDF file.
+    const QString &queue() const { return m_dialog.queue; }
     // The paper the envelope (an index into the job's) goes on, and where it lies on it when a
     // setup feeds it.
     const PrintableArea &area(qsizetype envelope) const { return m_routes[envelope].area; }

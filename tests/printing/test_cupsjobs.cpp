@@ -67,6 +67,8 @@ private slots:
     void linesOutsideThePrinterChosenAreNamedAfterTheDialog_data();
     void linesOutsideThePrinterChosenAreNamedAfterTheDialog();
     void theDefaultPrintersOwnPaperIsChecked();
+    void aLineAcceptedAsTheEnvelopeJoinedIsNotAskedAgain_data();
+    void aLineAcceptedAsTheEnvelopeJoinedIsNotAskedAgain();
     void aStoppedOrHoldingQueueIsToldAndTheJobCanBeCancelled_data();
     void aStoppedOrHoldingQueueIsToldAndTheJobCanBeCancelled();
 };
@@ -221,6 +223,45 @@ void TestCupsJobs::theDefaultPrintersOwnPaperIsChecked()
              QStringLiteral("A(z) „Kiss Béla” sor kilóg a nyomtatható területről.\n\r"
                             "Mégis nyomtatja a borítékot?"));
     QCOMPARE(f.window.printJob().envelopeCount(), 0);
+}
+
+void TestCupsJobs::aLineAcceptedAsTheEnvelopeJoinedIsNotAskedAgain_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("askedAgain");
+    QTest::newRow("printed on the printer and paper it was shown for")
+        << "tamrelo-margins" << false;
+    QTest::newRow("printed on another printer") << "tamrelo-turned" << true;
+}
+
+// The default printer's margin cuts the recipient's name: the user is told as the envelope joins
+// the job, and not again when the job prints on that same printer and paper.
+void TestCupsJobs::aLineAcceptedAsTheEnvelopeJoinedIsNotAskedAgain()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, askedAgain);
+    const QString offered = QStringLiteral("tamrelo-margins");
+    WindowFixture f({{"tamrelo.dat", TestBytes::littleEndian({0, 0, 0, 178}).repeated(3)}});
+    const std::optional<QueuePaper> paper = QueuePaper::read(offered);
+    QVERIFY(paper);
+    f.dialogs.setDefaultPrintableArea(paper->defaultArea());
+    f.dialogs.setDefaultQueue(std::pair{offered, *paper});
+    f.box("Text1")->setText(QStringLiteral("Szabó Anna"));
+    f.box("Text6")->setText(QStringLiteral("Kovács János"));
+    QFile::remove(printedFile(chosen));
+    f.dialogs.answerPrintDialog([chosen](QPrinter &printer) {
+        printer.setPrinterName(chosen);
+        return true;
+    });
+    f.dialogs.answer({Answer::Yes, Answer::No, Answer::Yes});
+    f.button("cmd_nyomtat")->click();
+
+    const QString line = QStringLiteral("A(z) „Kovács János” sor kilóg a nyomtatható területről.");
+    QCOMPARE(f.dialogs.asked()[0].text, line + QStringLiteral("\n\rMégis nyomtatja a borítékot?"));
+    QCOMPARE(f.dialogs.asked().size(), askedAgain ? 3 : 2);
+    if (askedAgain)
+        QVERIFY(f.dialogs.asked()[2].text.startsWith(line));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(printedFile(chosen)), 30000);
 }
 
 void TestCupsJobs::aStoppedOrHoldingQueueIsToldAndTheJobCanBeCancelled_data()
