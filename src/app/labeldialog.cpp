@@ -5,6 +5,7 @@
 #include "app/millimetrebox.h"
 #include "labels/labelmemory.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -68,6 +69,9 @@ LabelDialog::LabelDialog(const QString &title, const QList<LabelTemplate> &produ
     m_filter->setPlaceholderText(QStringLiteral("Gyártó, cikkszám, leírás vagy méret, "
                                                 "pl. 3475, zweckform 70, herma"));
     m_filter->setClearButtonEnabled(true);
+    // Qt's own clear button says nothing to a screen reader unless its action is named.
+    if (auto *clear = m_filter->findChild<QAction *>(QStringLiteral("_q_qlineeditclearaction")))
+        clear->setText(QStringLiteral("Keresés törlése"));
     auto *filterLabel = new QLabel(QStringLiteral("&Címkeív keresése:"), this);
     filterLabel->setBuddy(m_filter);
 

@@ -58,6 +58,9 @@ PreviewDialog::PreviewDialog(const PreviewContent &content, QWidget *parent)
     }
     column->addStretch();
     auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sheets"));
+    // Its focus stop lets the keys scroll the sheets.
+    scroll->setAccessibleName(QStringLiteral("Lapok"));
     scroll->setWidget(sheets);
     scroll->setWidgetResizable(true);
     scroll->setAlignment(Qt::AlignHCenter);

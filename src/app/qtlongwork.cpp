@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QFutureWatcher>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPromise>
 #include <QPushButton>
@@ -44,6 +45,9 @@ LongWork::Ended QtLongWork::run(const QString &title,
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (!watcher.isFinished()) {
         QProgressDialog dialog(progress.text(), QStringLiteral("Mégse"), 0, 1000, m_parent);
+        auto *bar = new QProgressBar(&dialog);
+        bar->setAccessibleName(QStringLiteral("Haladás"));
+        dialog.setBar(bar);
         dialog.setWindowTitle(title);
         // Every window of the program waits, the check window beside the main one too.
         dialog.setWindowModality(Qt::ApplicationModal);

@@ -47,6 +47,7 @@ VersionsDialog::VersionsDialog(QList<ChangeHistory::Version> versions, const QSt
     rule->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_list->setObjectName(QStringLiteral("versionList"));
+    m_list->setAccessibleName(QStringLiteral("Korábbi változatok"));
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
     m_list->setHeaderLabels({QStringLiteral("Mentve"), QStringLiteral("Fájl"),

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTest>
 #include <QThread>
@@ -88,12 +89,14 @@ void TestLongWork::mégseStopsTheWork()
     window.show();
     QtLongWork work(&window, std::chrono::milliseconds(50));
     QString shown;
+    QString barName;
     QTimer press;
     QObject::connect(&press, &QTimer::timeout, [&] {
         auto *dialog = window.findChild<QProgressDialog *>();
         if (!dialog || !dialog->isVisible() || !dialog->labelText().contains(u'/'))
             return;
         shown = dialog->labelText();
+        barName = dialog->findChild<QProgressBar *>()->accessibleName();
         press.stop();
         dialog->findChild<QAbstractButton *>()->click();
     });
@@ -102,6 +105,8 @@ void TestLongWork::mégseStopsTheWork()
     QCOMPARE(work.run(QStringLiteral("Próba"), steps(1000)), Ended::Cancelled);
     QVERIFY2(shown.startsWith(QStringLiteral("Lépések\n")), qPrintable(shown));
     QVERIFY2(shown.endsWith(QStringLiteral(" / 1\u00a0000 lépés")), qPrintable(shown));
+    // A screen reader names the bar too.
+    QCOMPARE(barName, QStringLiteral("Haladás"));
 }
 
 // "Mégse" pressed while the work makes its change, past its last chance to stop: the change is

@@ -1,14 +1,24 @@
 #include "addressbook/listorderstore.h"
 #include "app/applicationsetup.h"
+#include "app/crossmeasurementdialog.h"
+#include "app/dimensionsdialog.h"
+#include "app/labeldialog.h"
+#include "app/mainwindow.h"
 #include "app/millimetrebox.h"
 #include "app/previewdialog.h"
 #include "app/previewsheet.h"
 #include "app/qtmessageboxes.h"
 #include "app/qtprintdialogs.h"
+#include "app/versionsdialog.h"
 #include "labels/labelmemory.h"
+#include "labels/labelproducts.h"
+#include "labels/labelsheets.h"
 #include "support/scripteddialogs.h"
+#include "support/workdir.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +26,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -28,6 +39,10 @@
 
 using Answer = MessageBoxes::Answer;
 using Buttons = MessageBoxes::Buttons;
+
+// Makes one of the program's windows, its questions answered from the script.
+using WindowMaker = std::function<std::unique_ptr<QWidget>(ScriptedDialogs &)>;
+Q_DECLARE_METATYPE(WindowMaker)
 
 // The real message boxes, print dialog and preview, driven while they are open.
 class TestQtDialogs : public QObject {
@@ -44,6 +59,8 @@ private slots:
     void heldKeysNeverAnswer();
     void printDialogIsHungarianWithOneCopy();
     void settingsAndCacheAreWhereTheReadmeSays();
+    void everyFocusStopHasAName_data();
+    void everyFocusStopHasAName();
     void millimetreBoxesTakeTheDecimalPointAndComma_data();
     void millimetreBoxesTakeTheDecimalPointAndComma();
     void startsOnlyWithAWorkingCodePage();
@@ -225,6 +242,73 @@ void TestQtDialogs::settingsAndCacheAreWhereTheReadmeSays()
              folder("XDG_CONFIG_HOME", ".config") + QStringLiteral("/tamrelo/cimkek.ini"));
     QCOMPARE(QFileInfo(ListOrderStore(QStringLiteral("cimz.dat")).path()).path(),
              folder("XDG_CACHE_HOME", ".cache") + QStringLiteral("/tamrelo"));
+}
+
+void TestQtDialogs::everyFocusStopHasAName_data()
+{
+    QTest::addColumn<WindowMaker>("make");
+    const EnvelopePage envelope{1, {10, 10, 60, 100}, {"Szabó Anna"}, {"Kovács János"}};
+    QTest::newRow("main window") << WindowMaker(
+        [](ScriptedDialogs &dialogs) { return std::make_unique<MainWindow>(dialogs.all()); });
+    QTest::newRow("earlier versions") << WindowMaker([](ScriptedDialogs &) {
+        const VersionName name{QDateTime::currentDateTime(), Change::Kind::Add, "cimz.dat"};
+        return std::make_unique<VersionsDialog>(
+            QList<ChangeHistory::Version>{{name.fileName(), name, 134, "felvétel (Kiss Anna)"}},
+            QStringLiteral("/home/anna/mentes"), nullptr);
+    });
+    QTest::newRow("labels") << WindowMaker([](ScriptedDialogs &) -> std::unique_ptr<QWidget> {
+        static LabelMemory memory(QDir::temp().filePath("tamrelo-test-cimkek.ini"));
+        auto dialog = std::make_unique<LabelDialog>(
+            QStringLiteral("Címkék"), LabelProducts::three(), 3, memory,
+            [](LabelDialog::Action, const LabelDialog::Choice &) { return false; });
+        // A filter typed in shows its clear button.
+        dialog->findChild<QLineEdit *>(QStringLiteral("productFilter"))->setText("3475");
+        return dialog;
+    });
+    QTest::newRow("envelope preview") << WindowMaker([envelope](ScriptedDialogs &) {
+        return std::make_unique<PreviewDialog>(PreviewContent::envelopes(
+            FeedPlan({envelope, envelope}, {}, PrinterSetups{}, std::nullopt)));
+    });
+    QTest::newRow("label preview") << WindowMaker([](ScriptedDialogs &) {
+        const LabelSheets sheets({LabelProducts::three().first(),
+                                  0,
+                                  {},
+                                  {LabelText::recipient({"Kiss Anna", {}, "Győr", {}, "9021"})}});
+        return std::make_unique<PreviewDialog>(PreviewContent::labels(sheets, PrintableArea{}));
+    });
+    QTest::newRow("cross measurement") << WindowMaker([](ScriptedDialogs &) {
+        return std::make_unique<CrossMeasurementDialog>(QPointF(30, 20));
+    });
+    QTest::newRow("envelope dimensions") << WindowMaker(
+        [](ScriptedDialogs &dialogs) { return std::make_unique<DimensionsDialog>(1, dialogs); });
+}
+
+// Each control that takes the focus, and each button and progress bar, says what it is to a
+// screen reader, in Hungarian.
+void TestQtDialogs::everyFocusStopHasAName()
+{
+    QFETCH(WindowMaker, make);
+    const WorkDir dir;
+    ScriptedDialogs dialogs;
+    const std::unique_ptr<QWidget> window = make(dialogs);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QStringList unnamed;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        const bool announced = widget->focusPolicy() != Qt::NoFocus ||
+                               qobject_cast<QAbstractButton *>(widget) ||
+                               qobject_cast<QProgressBar *>(widget);
+        if (!widget->isVisible() || !announced)
+            continue;
+        // A spin box's text field takes the focus for the box, which is what a reader names.
+        auto *spinBox = qobject_cast<QAbstractSpinBox *>(widget->parentWidget());
+        QWidget *control = spinBox ? spinBox : widget;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed.append(QStringLiteral("%1 (%2)").arg(widget->objectName(),
+                                                         widget->metaObject()->className()));
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 
 void TestQtDialogs::millimetreBoxesTakeTheDecimalPointAndComma_data()
