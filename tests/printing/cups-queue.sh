@@ -127,6 +127,8 @@ ln -s /usr/lib/cups/backend/ipp "$root/serverbin/backend/ipp"
 cat > "$root/cupsd.conf" <<CONF
 Listen $root/cups.sock
 LogLevel warn
+# Tests count the jobs a queue received: none may drop out of the history (500 by default).
+MaxJobs 0
 WebInterface No
 Browsing No
 <Location />
