@@ -25,7 +25,8 @@ run_suite() {
     shift
     cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
     cmake --build "$build"
-    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600)
+    # Two at a time: the tests that share the private queues take them in turn.
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j2)
 }
 
 echo "== Test suite"
@@ -39,7 +40,7 @@ CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-fuzz" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMRELO_BUILD_TESTS=OFF -DTAMRELO_BUILD_FUZZERS=ON \
     -DTAMRELO_FUZZ_SECONDS=60 >/dev/null
 cmake --build "$root/build-fuzz" --target fuzzers
-(cd "$root/build-fuzz" && ctest --output-on-failure --timeout 600)
+(cd "$root/build-fuzz" && ctest --output-on-failure --timeout 600 -j2)
 
 echo "== Desktop entry, AppStream data and the Debian package"
 "${sudo[@]}" "$root/tests/packaging/check-package.sh"
