@@ -7,6 +7,7 @@
 #include "app/addresslistview.h"
 #include "app/clickablepicture.h"
 #include "app/dimensionsdialog.h"
+#include "app/duplicateswindow.h"
 #include "app/historycommands.h"
 #include "app/messageboxes.h"
 #include "app/postcodehint.h"
@@ -63,6 +64,7 @@ void MainWindow::connectControls()
     connect(form.importAction, &QAction::triggered, this, &MainWindow::importAddresses);
     connect(form.exportAction, &QAction::triggered, this, &MainWindow::exportAddresses);
     connect(form.checkAction, &QAction::triggered, this, &MainWindow::checkAddressBook);
+    connect(form.duplicatesAction, &QAction::triggered, this, &MainWindow::findDuplicates);
     connect(form.aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
     connect(form.selectionPrintAction, &QAction::triggered, this,
             &MainWindow::printForSelectedRecipients);
@@ -321,6 +323,16 @@ void MainWindow::importAddresses()
 void MainWindow::exportAddresses()
 {
     m_exchange.exportFile();
+}
+
+void MainWindow::findDuplicates()
+{
+    // Read anew each time: another copy of the program may have marked groups meanwhile.
+    NotSameGroups notSame(NotSameGroups::defaultPath());
+    DuplicatesWindow window(m_messages, m_work, notSame, this);
+    connect(&window, &DuplicatesWindow::addressBookChanged, this, [this] { m_lists->showAgain(); });
+    if (window.search())
+        window.exec();
 }
 
 void MainWindow::checkAddressBook()

@@ -78,6 +78,7 @@ private slots:
     void importAddresses();
     void exportAddresses();
     void checkAddressBook();
+    void findDuplicates();
     void showAbout();
 
     void openDimensionsDialog(int envelopeType);

@@ -251,6 +251,8 @@ void MainWindowForm::setupMenus(QMainWindow *window)
     addressBookMenu->addSeparator();
     checkAction = command(addressBookMenu, QStringLiteral("&Címjegyzék ellenőrzése..."),
                           QStringLiteral("checkAction"));
+    duplicatesAction = command(addressBookMenu, QStringLiteral("Ismétlődő címek kere&sése..."),
+                               QStringLiteral("duplicatesAction"));
 
     QMenu *helpMenu = bar->addMenu(QStringLiteral("&Súgó"));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));

@@ -51,10 +51,10 @@ class QWidget;
 // menu's selectionLabelsAction, bookLabelsAction and senderLabelsAction, the "Címtár"
 // menu's undoAction ("Visszavonás", named by the change it takes back), versionsAction
 // ("Korábbi változatok..."), deleteAction ("Törlés..."), importAction
-// ("Importálás..."), exportAction ("Exportálás...") and checkAction ("Címjegyzék
-// ellenőrzése..."), and, last, the "Súgó" menu's aboutAction ("Névjegy..."). The label
-// selectionCount, in the free
-// space left of "Teljes lista", tells how many recipients are selected while there are several.
+// ("Importálás..."), exportAction ("Exportálás..."), checkAction ("Címjegyzék
+// ellenőrzése...") and duplicatesAction ("Ismétlődő címek keresése..."), and, last, the "Súgó"
+// menu's aboutAction ("Névjegy..."). The label selectionCount, in the free space left of "Teljes
+// lista", tells how many recipients are selected while there are several.
 //
 // Labels and the dividing line carry their names too (Label1_0, Label2_5, Line1 and so on) but no
 // member holds them, as nothing changes them.
@@ -90,6 +90,7 @@ struct MainWindowForm {
     QAction *senderLabelsAction = nullptr;
     QMenu *addressBookMenu = nullptr;
     QAction *checkAction = nullptr;
+    QAction *duplicatesAction = nullptr;
     QAction *aboutAction = nullptr;
 
     TextBoxGroup<4> senderBoxes;

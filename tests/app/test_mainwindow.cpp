@@ -294,7 +294,7 @@ void TestMainWindow::menusToTheRightOfKilepes()
                           "Címkék a &teljes címjegyzékből...|;&Feladócímkék...|",
                           "&Címtár;&Visszavonás|Ctrl+Z;&Korábbi változatok...|;|;&Törlés...|Del;|;"
                           "&Importálás...|;&Exportálás...|;|;"
-                          "&Címjegyzék ellenőrzése...|",
+                          "&Címjegyzék ellenőrzése...|;Ismétlődő címek kere&sése...|",
                           "&Súgó;&Névjegy...|"}));
     QCOMPARE(f.window.menuBar()->actions().first(), f.exitItem());
 }

@@ -2,6 +2,7 @@
 #include "app/applicationsetup.h"
 #include "app/crossmeasurementdialog.h"
 #include "app/dimensionsdialog.h"
+#include "app/duplicateswindow.h"
 #include "app/labeldialog.h"
 #include "app/mainwindow.h"
 #include "app/millimetrebox.h"
@@ -281,6 +282,15 @@ void TestQtDialogs::everyFocusStopHasAName_data()
     });
     QTest::newRow("envelope dimensions") << WindowMaker(
         [](ScriptedDialogs &dialogs) { return std::make_unique<DimensionsDialog>(1, dialogs); });
+    QTest::newRow("look-alike entries") << WindowMaker([](ScriptedDialogs &dialogs) {
+        WorkDir::writeFile(
+            "cimz.dat",
+            AddressRecord::fromTexts({"Kiss Anna", {}, "Győr", {}, {}}).toBytes().repeated(2));
+        static NotSameGroups notSame(QDir::temp().filePath("tamrelo-test-nemugyanaz.txt"));
+        auto window = std::make_unique<DuplicatesWindow>(dialogs, dialogs, notSame, nullptr);
+        window->search();
+        return window;
+    });
 }
 
 // Each control that takes the focus, and each button and progress bar, says what it is to a
